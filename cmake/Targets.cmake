@@ -1,0 +1,16 @@
+# The standard headers that nearly every file needs; they are precompiled.
+set(TARLOW_STANDARD_HEADERS <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <span>
+    <string> <string_view> <unordered_map> <utility> <variant> <vector>)
+
+# Adds every source in and below the calling folder to a target.
+function(tarlow_add_folder target)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    target_sources(${target} PRIVATE ${sources})
+endfunction()
+
+# Declares a library whose headers are included from `root`.
+function(tarlow_library target root)
+    add_library(${target} STATIC)
+    target_include_directories(${target} PUBLIC ${root})
+    target_precompile_headers(${target} PRIVATE ${TARLOW_STANDARD_HEADERS})
+endfunction()

@@ -1,0 +1,12 @@
+#include "engine/base/Clock.h"
+
+#include <chrono>
+
+namespace engine {
+
+std::int64_t SystemClock::nowMillis() const {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace engine

@@ -1,0 +1,212 @@
+#include <cmath>
+#include <cstddef>
+#include <map>
+
+#include <GLES2/gl2.h>
+
+#include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+
+namespace engine {
+namespace {
+
+enum Attribute : GLuint { kPosition, kTexCoord, kColour };
+
+class GlesTexture final : public Texture {
+public:
+    GlesTexture(int width, int height, const std::uint8_t* pixels) : Texture({width, height}) {
+        glGenTextures(1, &id_);
+        glBindTexture(GL_TEXTURE_2D, id_);
+        for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+            glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+        }
+        for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+            glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+        }
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    }
+    ~GlesTexture() override { glDeleteTextures(1, &id_); }
+
+    void update(int x, int y, const Image& image) override {
+        glBindTexture(GL_TEXTURE_2D, id_);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.pixels.data());
+    }
+
+    GLuint id() const { return id_; }
+
+private:
+    GLuint id_ = 0;
+};
+
+void attach(GLuint program, GLenum stage, const std::string& source) {
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint link(const Shader& shader) {
+    const GLuint program = glCreateProgram();
+    attach(program, GL_VERTEX_SHADER, shader.vertex());
+    attach(program, GL_FRAGMENT_SHADER, shader.fragment());
+    glBindAttribLocation(program, kPosition, "a_position");
+    glBindAttribLocation(program, kTexCoord, "a_texCoord");
+    glBindAttribLocation(program, kColour, "a_colour");
+    glLinkProgram(program);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) reportBrokenResource("shader that does not compile:\n" + shader.fragment());
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "u_texture1"), 1);
+    return program;
+}
+
+class GlesRenderer final : public Renderer {
+public:
+    GlesRenderer() {
+        glGenBuffers(1, &vertexBuffer_);
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+        describe(kPosition, 3, GL_FLOAT, offsetof(DrawList::Vertex, position));
+        describe(kTexCoord, 2, GL_FLOAT, offsetof(DrawList::Vertex, uv));
+        describe(kColour, 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, premultiplied));
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDisable(GL_DITHER);
+        glClearStencil(1);
+    }
+
+    ~GlesRenderer() override {
+        for (const auto& [shader, program] : programs_) glDeleteProgram(program);
+        glDeleteBuffers(1, &vertexBuffer_);
+    }
+
+    std::shared_ptr<Texture> createTexture(const Image& image) override {
+        return std::make_shared<GlesTexture>(image.width, image.height, image.pixels.data());
+    }
+
+    void draw(const DrawList& list, const Rect& viewport) override { paint(list, viewport, false, true); }
+
+    Image capture(const DrawList& list, int width, int height, bool opaque) override {
+        const GlesTexture target(width, height, nullptr);
+        GLuint framebuffer = 0;
+        GLuint stencil = 0;
+        glGenFramebuffers(1, &framebuffer);
+        glGenRenderbuffers(1, &stencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.id(), 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+
+        // Painted upside down, because GL reads the bottom row first.
+        paint(list, {{}, {width, height}}, true, opaque);
+        Image image = Image::blank(width, height);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteRenderbuffers(1, &stencil);
+        return image;
+    }
+
+private:
+    static void describe(Attribute attribute, int count, GLenum type, std::size_t offset) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(DrawList::Vertex),
+                              reinterpret_cast<const void*>(offset));
+    }
+
+    static void setPixels(void (*setter)(GLint, GLint, GLsizei, GLsizei), const Rect& rect) {
+        const auto pixel = [](float value) { return static_cast<GLint>(std::lround(value)); };
+        setter(pixel(rect.left()), pixel(rect.bottom()), pixel(rect.right()) - pixel(rect.left()),
+               pixel(rect.top()) - pixel(rect.bottom()));
+    }
+
+    void paint(const DrawList& list, const Rect& viewport, bool upsideDown, bool opaque) {
+        const Vec2 scale{2 / list.area().size.width, (upsideDown ? -2 : 2) / list.area().size.height};
+        projection_ = Transform::placement({}, 0, scale) * Transform::placement(-list.area().centre());
+        toPixels_ = Transform::placement(viewport.centre(), 0, viewport.size.centre()) * projection_;
+
+        setPixels(glViewport, viewport);
+        int clip = DrawList::kNoClip;
+        applyClip(list, clip);
+        glClearColor(0, 0, 0, opaque ? 1 : 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glBufferData(GL_ARRAY_BUFFER, std::ssize(list.vertices()) * sizeof(DrawList::Vertex), list.vertices().data(),
+                     GL_STREAM_DRAW);
+        for (const DrawList::Batch& batch : list.batches()) {
+            if (batch.clip != clip) applyClip(list, clip = batch.clip);
+            use(batch.material.shader ? *batch.material.shader : *Shader::plain());
+            drawBatch(batch);
+        }
+    }
+
+    GLuint use(const Shader& shader) {
+        GLuint& program = programs_[&shader];
+        if (!program) program = link(shader);
+        glUseProgram(program);
+        const auto& m = projection_.m;
+        glUniform4f(glGetUniformLocation(program, "u_projection"), m[0][0], m[1][1], m[0][2], m[1][2]);
+        return program;
+    }
+
+    void drawBatch(const DrawList::Batch& batch) const {
+        bind(GL_TEXTURE1, batch.material.secondTexture);
+        bind(GL_TEXTURE0, batch.material.texture);
+        glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+    }
+
+    void bind(GLenum unit, const Texture* texture) const {
+        glActiveTexture(unit);
+        glBindTexture(GL_TEXTURE_2D, (texture ? *static_cast<const GlesTexture*>(texture) : white_).id());
+    }
+
+    void applyClip(const DrawList& list, int clip) {
+        glDisable(GL_STENCIL_TEST);
+        if (clip == DrawList::kNoClip) return glDisable(GL_SCISSOR_TEST);
+        glEnable(GL_SCISSOR_TEST);
+        setPixels(glScissor, toPixels_.bounds(list.clips()[clip].bounds));
+
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glStencilFunc(GL_EQUAL, paintStencils(list, clip), 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
+
+    /// Paints the stencils from the outermost clip inwards, and returns the value of the pixels that all let through;
+    /// 0 when none has a stencil.
+    int paintStencils(const DrawList& list, int index) {
+        if (index == DrawList::kNoClip) return 0;
+        const DrawList::Clip& clip = list.clips()[index];
+        int level = paintStencils(list, clip.parent);
+        if (!clip.hasStencil) return level;
+        if (level == 0) {
+            glEnable(GL_STENCIL_TEST);
+            glClear(GL_STENCIL_BUFFER_BIT);
+            level = 1;
+        }
+        glStencilFunc(GL_EQUAL, level, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, clip.inverted ? GL_ZERO : GL_INCR);
+        glUniform1f(glGetUniformLocation(use(*Shader::alphaTest()), "u_threshold"), clip.alphaThreshold);
+        for (const DrawList::Batch& batch : clip.stencil) drawBatch(batch);
+        return clip.inverted ? level : level + 1;
+    }
+
+    static constexpr std::uint8_t kWhitePixel[] = {255, 255, 255, 255};
+
+    GlesTexture white_{1, 1, kWhitePixel};
+    GLuint vertexBuffer_ = 0;
+    std::map<const Shader*, GLuint> programs_;
+    Transform projection_;
+    Transform toPixels_;
+};
+
+}  // namespace
+
+std::unique_ptr<Renderer> createGlesRenderer() { return std::make_unique<GlesRenderer>(); }
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/ui/Widget.h"
+
+namespace engine {
+
+Widget::Widget() {
+    setAnchor({0.5f, 0.5f});
+    setCascadeOpacity(true);
+    setCascadeColour(true);
+    listen(true);
+}
+
+void Widget::listen(bool swallows) {
+    const auto routed = [this](TouchPhase phase) { return [this, phase](const Touch& touch) { route(phase, touch); }; };
+    const auto began = [this](const Touch& touch) {
+        holdsTouch_ = enabled_ && covers(touch.location) && isExposedAt(touch.location);
+        interceptor_ = nullptr;
+        if (!holdsTouch_) return false;
+        route(TouchPhase::Began, touch);
+        return true;
+    };
+    removeListener(listener_);
+    listener_ = addListener(
+        {began, routed(TouchPhase::Moved), routed(TouchPhase::Ended), routed(TouchPhase::Cancelled), swallows});
+}
+
+void Widget::setSwallowsTouches(bool swallows) { listen(swallows); }
+
+void Widget::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (!enabled) route(TouchPhase::Cancelled, lastTouch_);
+}
+
+void Widget::onExit() {
+    route(TouchPhase::Cancelled, lastTouch_);
+    Node::onExit();
+}
+
+void Widget::route(TouchPhase phase, const Touch& touch) {
+    if (!holdsTouch_) return;
+    holdsTouch_ = phase == TouchPhase::Began || phase == TouchPhase::Moved;
+    lastTouch_ = touch;
+    if (interceptor_) {
+        interceptor_->interceptTouch(phase, touch);
+        return;
+    }
+    for (Widget* outer = findAncestor<Widget>(); outer; outer = outer->findAncestor<Widget>()) {
+        if (!outer->enabled_ || !outer->interceptTouch(phase, touch)) continue;
+        interceptor_ = outer;
+        for (Widget* other = findAncestor<Widget>(); other; other = other->findAncestor<Widget>()) {
+            if (other != outer) other->interceptTouch(TouchPhase::Cancelled, touch);
+        }
+        return onTouch(TouchPhase::Cancelled, touch);
+    }
+    onTouch(phase, touch);
+}
+
+}  // namespace engine
