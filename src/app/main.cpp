@@ -1,0 +1,45 @@
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/AppDelegate.h"
+#include "engine/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/Renderer.h"
+#include "engine/window/Window.h"
+
+namespace {
+
+constexpr engine::Size kWindowSize{1280, 720};
+
+std::string variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string writableFolder() {
+    if (const std::string home = variable("TARLOW_HOME"); !home.empty()) return home;
+    const std::string data = variable("XDG_DATA_HOME");
+    return (data.empty() ? variable("HOME") + "/.local/share" : data) + "/tarlow";
+}
+
+std::string resourceFolder() {
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "resources";
+}
+
+}  // namespace
+
+int main() {
+    const auto window = engine::Window::open("Tarlow", kWindowSize);
+    if (!window) return EXIT_FAILURE;
+    const auto renderer = engine::createGlesRenderer();
+    const auto audio = engine::createMixerAudio();
+    const engine::SystemClock clock;
+
+    AppDelegate application;
+    engine::Engine engine({*window, *renderer, *audio, clock, static_cast<std::uint64_t>(clock.nowMillis()),
+                           resourceFolder(), writableFolder()});
+    if (!engine.launch(application)) return EXIT_FAILURE;
+    window->run(engine);
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,49 @@
+#include "core/screen/Builders.h"
+
+#include "core/GameController.h"
+#include "framework/ZLabel.h"
+
+namespace Tarlow {
+
+Label* label(const std::string& key, const TextStyle& style) {
+    Label* text = ZLayer::ZLabel::createWithMultiLang(key, kGameFont, style.size, style.box, style.align, style.vAlign);
+    text->setColour(style.colour);
+    text->setTextColour(style.textColour)->setLineSpacing(style.lineSpacing);
+    if (style.shrinks) text->setOverflow(Label::Overflow::Shrink);
+    if (style.outline.width > 0) text->setOutline(style.outline.colour, style.outline.width);
+    if (style.shadow.colour.a > 0) text->setShadow(style.shadow.colour, style.shadow.offset);
+    return text;
+}
+
+Label* header(const std::string& key, int fontSize) { return game().createPopupHeader(key, {}, fontSize); }
+
+Sprite* sprite(const std::string& frameName) { return Sprite::fromFrame(frameName); }
+
+Sprite* sprite(const ZLayer::LayoutData& element) { return sprite(element.frameName()); }
+
+Sprite* nineSlice(const std::string& frameName, Size size) {
+    Sprite* stretched = sprite(frameName);
+    stretched->setNineSlice();
+    stretched->setContentSize(size);
+    return stretched;
+}
+
+Sprite* nineSlice(const ZLayer::LayoutData& element) { return nineSlice(element.frameName(), element.size); }
+
+Sprite* panel(const ZLayer::LayoutData& element, bool withSpades) {
+    return game().createPopupBG(element.position, element.size, withSpades);
+}
+
+void fitToElement(Node* node, const ZLayer::LayoutData& element) {
+    node->setPosition(element.position);
+    if (node->getName().empty()) node->setName(element.name);
+    auto* button = dynamic_cast<Button*>(node);
+    if (button && button->getContentSize().isEmpty()) button->setContentSize(element.size);
+}
+
+ZLayer::ZButton* zooming(ZLayer::ZButton* button) {
+    button->setPressZoom(true);
+    return button;
+}
+
+}  // namespace Tarlow

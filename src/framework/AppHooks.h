@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// What the framework needs of the application above it. `GameController` supplies these, so that the framework includes
+// nothing of the core.
+namespace ZLayer::app {
+
+void playSFX(const char* file);
+std::string languageString(const std::string& key);
+int languageId();
+
+int deviceOrientation();
+int initialDeviceOrientation();
+void setOrientationListener(std::function<void(int)> listener);
+
+}  // namespace ZLayer::app

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ZLayer {
+
+/// What a scene, popup or widget class loads before it builds itself. Each class has one, for the life of the process.
+struct AssetDescriptor {
+    std::vector<std::string> imageList;
+    std::vector<std::string> plistList;
+    std::vector<std::string> audioList1;
+    std::vector<std::string> audioList2;
+};
+
+}  // namespace ZLayer

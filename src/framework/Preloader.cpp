@@ -1,0 +1,35 @@
+#include "framework/Preloader.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/render/Pictures.h"
+
+namespace ZLayer {
+
+bool Preloader::loadNext() {
+    std::size_t index = loadingIndex++;
+    const auto dueIn = [&index](const std::vector<std::string>& list) -> const std::string* {
+        if (index < list.size()) return &list[index];
+        index -= list.size();
+        return nullptr;
+    };
+
+    if (const std::string* image = dueIn(assets.imageList)) {
+        engine::pictures().file(*image);
+        return true;
+    }
+    if (const std::string* sheet = dueIn(assets.plistList)) {
+        engine::pictures().loadSheet(*sheet);
+        return true;
+    }
+    if (sounds == Sounds::Ignore) return false;
+    const std::string* sound = dueIn(assets.audioList1);
+    if (!sound) sound = dueIn(assets.audioList2);
+    if (sound && sounds == Sounds::Preload) engine::audio().preload(*sound);
+    return sound != nullptr;
+}
+
+void Preloader::unloadSheets() const {
+    for (const std::string& sheet : assets.plistList) engine::pictures().unloadSheet(sheet);
+}
+
+}  // namespace ZLayer

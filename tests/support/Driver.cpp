@@ -1,0 +1,204 @@
+#include "support/Driver.h"
+
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+
+#include "engine/input/InputDispatcher.h"
+#include "engine/render/Capture.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Stage.h"
+#include "engine/text/Label.h"
+
+namespace support {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kAppearTime = 3;
+
+std::string variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+Vec2 middleOf(const Node& node) { return node.toWorld(node.getContentSize().centre()); }
+
+bool isShown(const Node& node) {
+    const Vec2 middle = middleOf(node);
+    // A colour layer fades only itself, not what stands on it.
+    const bool isFadedOut = node.getOpacity() == 0 && dynamic_cast<const Label*>(&node);
+    return !isFadedOut && node.isExposedAt(middle) && Rect{{}, visibleSize()}.contains(middle);
+}
+
+/// Whether the touch in progress went to the node, to what it lies on, or to a part of it.
+bool holdsTouch(Node* node) {
+    std::vector<Node*> related;
+    node->collect(related);
+    for (Node* outer = node->getParent(); outer && !dynamic_cast<Layer*>(outer); outer = outer->getParent()) {
+        related.push_back(outer);
+    }
+    return std::ranges::any_of(related, [](Node* each) { return input().isTouching(each); });
+}
+
+}  // namespace
+
+Driver::Driver() {
+    setBrokenResourceHandler([](const std::string& what) { ADD_FAILURE() << "missing or damaged: " << what; });
+    const std::string shape = variable("TARLOW_GALLERY_SCREEN");
+    if (shape == "4:3") screen.frame = {1200, 900};
+    if (shape == "20:9") {
+        screen.frame = {1600, 720};
+        screen.leftInset = 60;
+    }
+    if (const std::string language = variable("TARLOW_GALLERY_LANGUAGE"); !language.empty())
+        screen.languageCode = language;
+}
+
+Driver::~Driver() {
+    stop();
+    setBrokenResourceHandler(nullptr);
+}
+
+void Driver::createEngine() {
+    if (!renderer_ && (drawsForReal || !variable("TARLOW_GALLERY").empty())) {
+        glWindow_ = Window::openOffscreen(screen.frame);
+        if (!glWindow_) std::abort();
+        renderer_ = createGlesRenderer();
+    }
+    if (!renderer_) renderer_ = std::make_unique<NullRenderer>();
+    stop();
+    engine_ =
+        std::make_unique<Engine>(Environment{screen, *renderer_, sounds, clock, seed, resourceFolder(), home.path()});
+}
+
+void Driver::start(Application& application) {
+    createEngine();
+    EXPECT_TRUE(engine_->launch(application));
+}
+
+void Driver::start() {
+    createEngine();
+    stage().setDesignResolution({1920, 1080}, ResolutionPolicy::FixedHeight);
+    stage().showScene(make<Layer>());
+    stage().swapScenes();
+}
+
+void Driver::stop() {
+    engine_.reset();
+    EXPECT_EQ(Node::liveCount(), 0) << "nodes outlived the engine";
+}
+
+void Driver::frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        clock.advance(kFrameTime);
+        beforeFrame();
+        engine_->step(kFrameTime);
+    }
+}
+
+void Driver::wait(float seconds) { frames(static_cast<int>(std::lround(seconds / kFrameTime))); }
+
+bool Driver::waitUntil(const std::function<bool()>& condition, float limit, const std::string& what) {
+    // Looking costs more than stepping, so a long wait looks less often.
+    for (int waited = 0; !condition();) {
+        if (static_cast<float>(waited) * kFrameTime > limit) {
+            ADD_FAILURE() << "waited in vain for " << what << "; the screen says "
+                          << testing::PrintToString(shownTexts());
+            return false;
+        }
+        const int step = waited < 10 ? 1 : 6;
+        frames(step);
+        waited += step;
+    }
+    return true;
+}
+
+bool Driver::waitFor(const std::string& textOrName, float limit) {
+    return waitUntil([&] { return sees(textOrName); }, limit, '"' + textOrName + '"');
+}
+
+std::vector<Node*> Driver::shownNodes() const {
+    std::vector<Node*> nodes = stage().nodesFromTop();
+    std::erase_if(nodes, [](Node* node) { return !node->isVisible() || !isShown(*node); });
+    return nodes;
+}
+
+Node* Driver::find(const std::string& textOrName) const {
+    const std::string translation = translated(textOrName);
+    for (Node* node : stage().nodesFromTop()) {
+        const auto* label = dynamic_cast<Label*>(node);
+        const bool says = label && (label->getText() == translation || label->getText() == textOrName);
+        if ((says || node->getName() == textOrName) && isShown(*node)) return node;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> Driver::shownTexts() const {
+    std::vector<std::string> texts;
+    for (const Label* label : findAll<Label>()) {
+        if (!label->getText().empty()) texts.push_back(label->getText());
+    }
+    return texts;
+}
+
+void Driver::tap(const std::string& textOrName) {
+    SCOPED_TRACE("tapping \"" + textOrName + '"');
+    if (waitFor(textOrName, kAppearTime)) tap(find(textOrName));
+}
+
+void Driver::tap(Node* node) {
+    ASSERT_TRUE(node && isShown(*node)) << "it is not on the screen";
+    const RefPtr<Node> held = node;
+    const Vec2 point = middleOf(*node);
+    input().beginTouch(point);
+    EXPECT_TRUE(holdsTouch(node)) << "it is covered or takes no touch; the screen says "
+                                  << testing::PrintToString(shownTexts());
+    frames();
+    input().endTouch(point);
+    frames();
+}
+
+void Driver::tapAt(Vec2 point) { drag(point, point, 0); }
+
+void Driver::drag(Vec2 from, Vec2 to, float seconds) {
+    const int steps = static_cast<int>(std::lround(seconds / kFrameTime));
+    input().beginTouch(from);
+    frames();
+    for (int i = 1; i <= steps; ++i) {
+        input().moveTouch(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+        frames();
+    }
+    input().endTouch(to);
+    frames();
+}
+
+void Driver::turnWheel(Vec2 point, float notches) {
+    input().turnWheel(point, {0, notches});
+    frames();
+}
+
+void Driver::press(Key key, bool shift) {
+    input().pressKey({key, shift});
+    input().releaseKey({key, shift});
+    frames();
+}
+
+void Driver::type(const std::string& text) {
+    input().typeText(text);
+    frames();
+}
+
+void Driver::picture(const std::string& name) {
+    const std::string gallery = variable("TARLOW_GALLERY");
+    if (gallery.empty()) return engine_->draw();
+    EXPECT_TRUE(captureScreen().save(gallery + "/" + name + ".png"));
+}
+
+const std::vector<std::string>& Driver::tolerateBrokenResources() {
+    setBrokenResourceHandler([this](const std::string& what) { brokenResources_.push_back(what); });
+    return brokenResources_;
+}
+
+}  // namespace support

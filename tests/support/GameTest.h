@@ -1,0 +1,37 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "core/screen/Navigation.h"
+#include "support/Driver.h"
+
+namespace support {
+
+/// The real game under the driver.
+class GameTest : public testing::Test, public Driver {
+protected:
+    GameTest();
+    ~GameTest() override;
+
+    /// Starts the game as a player does. Called again, it is a restart with the same writable folder.
+    void launch();
+    /// Starts it on an empty lounge with the common sheet loaded, for a test that opens one screen by itself.
+    void launchEmpty();
+
+    /// Opens a popup and waits until it has built itself and faded in.
+    template <class Popup, class... Args>
+    Popup* open(Args&&... args) {
+        Popup* popup = Tarlow::openPopup<Popup>(std::forward<Args>(args)...);
+        wait(0.3f);
+        return popup;
+    }
+
+    std::string translated(const std::string& text) const override;
+
+private:
+    void launchWith(std::unique_ptr<engine::Application> application);
+
+    std::unique_ptr<engine::Application> application_;
+};
+
+}  // namespace support
