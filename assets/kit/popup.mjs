@@ -1,4 +1,12 @@
 // Where the parts that all popups have sit on a panel of w × h around the screen's centre, to spread into `element`.
+import { element } from "../../tools/assets/resources.mjs";
 
 export const titleSpot = (h) => [0, h / 2 - 4];
 export const closeSpot = (w, h) => [w / 2 - 22, h / 2 - 22];
+
+/** The elements that most popups begin with: the panel `name`, the plaque, and the label "title" on it. */
+export const panelWithTitle = (name, w, h) => [
+  element("Rect", name, 0, 0, w, h),
+  element("Bo", "Common/header", ...titleSpot(h)),
+  element("Label", "title", ...titleSpot(h)),
+];

@@ -1,6 +1,7 @@
 #include "core/screen/Builders.h"
 
 #include "core/GameController.h"
+#include "engine/scene/Stage.h"
 #include "framework/ZLabel.h"
 
 namespace Tarlow {
@@ -40,6 +41,8 @@ void fitToElement(Node* node, const ZLayer::LayoutData& element) {
     auto* button = dynamic_cast<Button*>(node);
     if (button && button->getContentSize().isEmpty()) button->setContentSize(element.size);
 }
+
+float extraHeight() { return visibleSize().height - 1080; }
 
 ZLayer::ZButton* zooming(ZLayer::ZButton* button) {
     button->setPressZoom(true);

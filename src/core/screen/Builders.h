@@ -81,6 +81,9 @@ T* scaled(T* node, float scale) {
     return node;
 }
 
+/// How much taller than 16:9 the screen is, in points.
+float extraHeight();
+
 /// Makes a button swell while it is pressed.
 ZLayer::ZButton* zooming(ZLayer::ZButton* button);
 
