@@ -37,6 +37,12 @@ std::string formatted(const char* pattern, ...) {
     return text;
 }
 
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+    text.remove_prefix(std::min(text.find_first_not_of(kWhiteSpace), text.size()));
+    return text.substr(0, text.find_last_not_of(kWhiteSpace) + 1);
+}
+
 std::u32string decodeUtf8(std::string_view text) {
     std::u32string characters;
     while (!text.empty()) {
