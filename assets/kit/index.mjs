@@ -8,3 +8,8 @@ export * from "./draw.mjs";
 export * from "./icons.mjs";
 export * from "./palette.mjs";
 export * from "./popup.mjs";
+export * from "./avatars.mjs";
+export * from "./decks.mjs";
+export * from "./logo.mjs";
+export * from "./treasure.mjs";
+export * from "./phrases.mjs";
