@@ -4,12 +4,11 @@
 #include "core/AppDelegate.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/window/Window.h"
 
 namespace {
-
-constexpr engine::Size kWindowSize{1280, 720};
 
 std::string variable(const char* name) {
     const char* value = std::getenv(name);
@@ -30,13 +29,21 @@ std::string resourceFolder() {
 }  // namespace
 
 int main() {
-    const auto window = engine::Window::open("Tarlow", kWindowSize);
+    const std::string settingsFile = writableFolder() + "/settings.json";
+    std::string error;
+    const std::optional<Tarlow::Settings> settings = Tarlow::readSettings(settingsFile, &error);
+    if (!settings) {
+        engine::logLine(settingsFile + ": " + error);
+        return EXIT_FAILURE;
+    }
+
+    const auto window = engine::Window::open("Tarlow", settings->windowSize);
     if (!window) return EXIT_FAILURE;
     const auto renderer = engine::createGlesRenderer();
     const auto audio = engine::createMixerAudio();
     const engine::SystemClock clock;
 
-    AppDelegate application;
+    AppDelegate application(*settings, nullptr);
     engine::Engine engine({*window, *renderer, *audio, clock, static_cast<std::uint64_t>(clock.nowMillis()),
                            resourceFolder(), writableFolder()});
     if (!engine.launch(application)) return EXIT_FAILURE;

@@ -4,6 +4,7 @@
 
 #include "core/GameController.h"
 #include "engine/Runtime.h"
+#include "engine/io/Http.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/Fonts.h"
 #include "engine/window/Display.h"
@@ -26,7 +27,13 @@ ResolutionPolicy policyFor(Size frame) {
 
 }  // namespace
 
+AppDelegate::AppDelegate(Tarlow::Settings settings, ZNative::HostFactory makeHost)
+    : settings(std::move(settings)), makeHost(std::move(makeHost)) {}
+
 bool AppDelegate::onLaunch() {
+    Tarlow::useSettings(settings);
+    ZNative::useHost(makeHost);
+    http().trust(settings.caFile);
     setFrameInterval(1 / 60.f);
     stage().setDesignResolution(kDesignSize, policyFor(display().frameSize()));
     // A desktop may have no face with Devanagari; the game's own has it.

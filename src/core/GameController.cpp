@@ -1,5 +1,6 @@
 #include "core/GameController.h"
 
+#include "core/native/Native.h"
 #include "engine/Runtime.h"
 #include "engine/io/PropertyList.h"
 #include "framework/AppHooks.h"
@@ -17,6 +18,6 @@ std::string GameController::getLanguageString(const std::string& key) const {
     return langDB.has(key) ? langDB[key].at(ZLayer::app::languageId()).asString() : key;
 }
 
-void GameController::logEvent(const std::string&, const std::string&, const std::string&) const {
-    notYetBuilt("Native");
+void GameController::logEvent(const std::string& name, const std::string& value, const std::string& parameter) const {
+    ZNative::native().logEvent(name, value, parameter);
 }

@@ -25,11 +25,20 @@ private:
 };
 
 class EmptyLoungeDelegate : public AppDelegate {
+public:
+    using AppDelegate::AppDelegate;
+
+private:
     void showFirstScene() override {
         if (display().language() == "hi") game().setIntegerForKey("curLangId", 1);
         goTo<EmptyLounge>();
     }
 };
+
+/// The test keeps its host; the game only borrows it.
+ZNative::HostFactory lend(RecordingHost& host) {
+    return [&host] { return std::shared_ptr<ZNative::NativeImpl>(&host, [](ZNative::NativeImpl*) {}); };
+}
 
 }  // namespace
 
@@ -37,10 +46,10 @@ GameTest::GameTest() = default;
 
 GameTest::~GameTest() { stop(); }
 
-void GameTest::launch() { launchWith(std::make_unique<AppDelegate>()); }
+void GameTest::launch() { launchWith(std::make_unique<AppDelegate>(settings, lend(host))); }
 
 void GameTest::launchEmpty() {
-    launchWith(std::make_unique<EmptyLoungeDelegate>());
+    launchWith(std::make_unique<EmptyLoungeDelegate>(settings, lend(host)));
     frames(3);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/screen/Navigation.h"
 #include "support/Driver.h"
+#include "support/RecordingHost.h"
 
 namespace support {
 
@@ -12,6 +13,10 @@ class GameTest : public testing::Test, public Driver {
 protected:
     GameTest();
     ~GameTest() override;
+
+    /// Read at each launch. The defaults name no service.
+    Tarlow::Settings settings;
+    RecordingHost host{settings};
 
     /// Starts the game as a player does. Called again, it is a restart with the same writable folder.
     void launch();
