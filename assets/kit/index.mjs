@@ -1,4 +1,5 @@
 // Everything a source needs: what it can declare, and what its art is made of.
+export * from "../../tools/assets/particles.mjs";
 export * from "../../tools/assets/resources.mjs";
 export * from "../../tools/assets/skeleton.mjs";
 export * from "../../tools/assets/sound.mjs";

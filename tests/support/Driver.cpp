@@ -9,6 +9,8 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/Label.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/ScrollView.h"
 
 namespace support {
 
@@ -30,6 +32,14 @@ bool isShown(const Node& node) {
     // A colour layer fades only itself, not what stands on it.
     const bool isFadedOut = node.getOpacity() == 0 && dynamic_cast<const Label*>(&node);
     return !isFadedOut && node.isExposedAt(middle) && Rect{{}, visibleSize()}.contains(middle);
+}
+
+bool answersTo(const Node& node, const std::string& textOrName, const std::string& translation) {
+    const auto says = [&](const std::string& text) { return text == translation || text == textOrName; };
+    if (node.getName() == textOrName) return true;
+    if (const auto* label = dynamic_cast<const Label*>(&node)) return says(label->getText());
+    const auto* rich = dynamic_cast<const RichText*>(&node);
+    return rich && says(rich->getPlainText());
 }
 
 /// Whether the touch in progress went to the node, to what it lies on, or to a part of it.
@@ -128,9 +138,7 @@ std::vector<Node*> Driver::shownNodes() const {
 Node* Driver::find(const std::string& textOrName) const {
     const std::string translation = translated(textOrName);
     for (Node* node : stage().nodesFromTop()) {
-        const auto* label = dynamic_cast<Label*>(node);
-        const bool says = label && (label->getText() == translation || label->getText() == textOrName);
-        if ((says || node->getName() == textOrName) && isShown(*node)) return node;
+        if (answersTo(*node, textOrName, translation) && isShown(*node)) return node;
     }
     return nullptr;
 }
@@ -188,6 +196,36 @@ void Driver::press(Key key, bool shift) {
 void Driver::type(const std::string& text) {
     input().typeText(text);
     frames();
+}
+
+void Driver::typeInto(const std::string& textOrName, const std::string& text) {
+    tap(textOrName);
+    press(Key::SelectAll);
+    press(Key::Delete);
+    type(text);
+}
+
+Node* Driver::scrollTo(const std::string& textOrName) {
+    const std::string translation = translated(textOrName);
+    for (Node* node : stage().nodesFromTop()) {
+        const auto* view = node->findAncestor<ScrollView>();
+        if (!view || !isShown(*view) || !answersTo(*node, textOrName, translation)) continue;
+        scrollTo(node);
+        return node;
+    }
+    ADD_FAILURE() << "no scroll view holds \"" << textOrName << '"';
+    return nullptr;
+}
+
+void Driver::scrollTo(Node* node) {
+    const RefPtr<Node> held = node;
+    const RefPtr<ScrollView> view = node ? node->findAncestor<ScrollView>() : nullptr;
+    ASSERT_TRUE(view) << "it is in no scroll view";
+    const Vec2 way = view->toLocal(middleOf(*node)) - view->getContentSize().centre();
+    const bool isVertical = view->getDirection() == ScrollView::Direction::Vertical;
+    turnWheel(middleOf(*view), (isVertical ? way.y : -way.x) / ScrollView::kWheelStep);
+    waitUntil([&] { return !view->isRunning() || !view->isScrolling(); }, kAppearTime, "the scrolling to end");
+    EXPECT_TRUE(isShown(*node)) << "the wheel did not bring it into view";
 }
 
 void Driver::picture(const std::string& name) {

@@ -58,7 +58,7 @@ public:
     // What the player sees: nodes that are visible, not faded out, and on the screen, topmost first.
 
     std::vector<engine::Node*> shownNodes() const;
-    /// By a label's whole text or a node's name; null when none shows.
+    /// By the whole text of a label or rich text, or a node's name; null when none shows.
     engine::Node* find(const std::string& textOrName) const;
     bool sees(const std::string& textOrName) const { return find(textOrName) != nullptr; }
     std::vector<std::string> shownTexts() const;
@@ -87,6 +87,11 @@ public:
     void turnWheel(engine::Vec2 point, float notches);
     void press(engine::Key key, bool shift = false);
     void type(const std::string& text);
+    /// Taps the edit box of that name, placeholder or text, and types over what it holds.
+    void typeInto(const std::string& textOrName, const std::string& text);
+    /// Turns the wheel over the scroll view that holds that text or name until it is in view, and returns it.
+    engine::Node* scrollTo(const std::string& textOrName);
+    void scrollTo(engine::Node* node);
 
     /// Under tools/gallery, saves the screen as `name`.png; otherwise only makes sure that it can be drawn.
     void picture(const std::string& name);

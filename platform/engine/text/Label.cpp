@@ -18,11 +18,6 @@ constexpr float kLetterMiddle = 0.29f;
 constexpr float kUnderlineHeight = -0.14f;
 constexpr float kRuleThickness = 0.06f;
 
-template <class Align>
-float shareOf(Align align) {
-    return static_cast<float>(align) / 2;
-}
-
 /// Pixels of glyph to a point of text: never below one, so that labels can grow, and in steps, so that resizing the
 /// window does not fill the glyph pages.
 float glyphDensity() { return std::max(1.f, std::ceil(2 * stage().viewport().size.width / visibleSize().width) / 2); }

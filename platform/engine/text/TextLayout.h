@@ -13,6 +13,12 @@ class FontFace;
 enum class HAlign { Left, Centre, Right };
 enum class VAlign { Top, Centre, Bottom };
 
+/// How much of the spare room an alignment leaves before the text.
+template <class Align>
+constexpr float shareOf(Align align) {
+    return static_cast<float>(align) / 2;
+}
+
 /// A text shaped and broken into lines. Lengths are in points; y is 0 at the top and falls from there.
 struct TextLayout {
     /// The height of one line, and the distance between two, in ems. The fonts' own leave far too much air.

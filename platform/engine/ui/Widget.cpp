@@ -12,7 +12,7 @@ Widget::Widget() {
 void Widget::listen(bool swallows) {
     const auto routed = [this](TouchPhase phase) { return [this, phase](const Touch& touch) { route(phase, touch); }; };
     const auto began = [this](const Touch& touch) {
-        holdsTouch_ = enabled_ && covers(touch.location) && isExposedAt(touch.location);
+        holdsTouch_ = respondsAt(touch.location);
         interceptor_ = nullptr;
         if (!holdsTouch_) return false;
         route(TouchPhase::Began, touch);
@@ -21,6 +21,13 @@ void Widget::listen(bool swallows) {
     removeListener(listener_);
     listener_ = addListener(
         {began, routed(TouchPhase::Moved), routed(TouchPhase::Ended), routed(TouchPhase::Cancelled), swallows});
+}
+
+bool Widget::respondsAt(Vec2 world) const {
+    if (!covers(world) || !isExposedAt(world)) return false;
+    const Widget* widget = this;
+    while (widget && widget->enabled_) widget = widget->findAncestor<Widget>();
+    return widget == nullptr;
 }
 
 void Widget::setSwallowsTouches(bool swallows) { listen(swallows); }

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-/// A control. Unlike a bare listener it takes only touches that begin on it while it is enabled and can be seen
-/// there; its opacity does not matter.
+/// A control. Unlike a bare listener it takes only touches that begin on it while it can be seen there, and
+/// while it and the widgets around it are enabled; its opacity does not matter.
 class Widget : public Node {
 public:
     bool isEnabled() const { return enabled_; }
@@ -18,6 +18,7 @@ protected:
 
     Widget();
 
+    bool respondsAt(Vec2 world) const;
     virtual void onTouch(TouchPhase phase, const Touch& touch) = 0;
     /// Hears a touch that a widget inside this one holds, before that widget does. Returning true takes the touch
     /// over: the holder and the widgets between get a cancel, and the rest of the touch comes here only.
