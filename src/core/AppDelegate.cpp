@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/GameController.h"
+#include "core/GameInterrupt.h"
+#include "core/ScreenCalls.h"
 #include "engine/Runtime.h"
 #include "engine/io/Http.h"
 #include "engine/scene/Stage.h"
@@ -43,14 +45,16 @@ bool AppDelegate::onLaunch() {
     return true;
 }
 
-void AppDelegate::showFirstScene() { notYetBuilt("SplashScreen"); }
+void AppDelegate::showFirstScene() { Tarlow::screenCalls::showSplashScreen(); }
 
 void AppDelegate::onEnterBackground() {
     setAnimating(false);
-    notYetBuilt("GameInterrupt");
+    notYetBuilt("SocketManager");
+    GameInterrupt::beforeInterrupt();
 }
 
 void AppDelegate::onEnterForeground() {
     setAnimating(true);
-    notYetBuilt("GameInterrupt");
+    notYetBuilt("SocketManager");
+    GameInterrupt::afterInterrupt();
 }

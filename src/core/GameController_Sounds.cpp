@@ -23,6 +23,8 @@ void GameController::playBGM(const std::string& file, bool loop) const {
     if (bgmEnabled) audio().play(file, loop);
 }
 
+void GameController::preloadSFX(const std::string& file) const { audio().preload(file); }
+
 void GameController::stopSounds() const { audio().stopAll(); }
 
 void GameController::stopSounds(int audioId) const { audio().stop(audioId); }

@@ -10,6 +10,12 @@ namespace ZLayer::app {
 void playSFX(const char* file);
 std::string languageString(const std::string& key);
 int languageId();
+std::string buildCode();
+
+std::string avatarFile(int avatarId);
+std::string frameFile(int frameId);
+/// Where a player's social picture is fetched. It may carry an access token: never log it.
+std::string socialPictureUrl(const std::string& socialId, int width, int height);
 
 int deviceOrientation();
 int initialDeviceOrientation();

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "core/GameController.h"
+#include "core/data/ConfigVOs.h"
+#include "core/data/PlayerDetailVO.h"
 #include "core/screen/Builders.h"
 #include "core/screen/Navigation.h"
+#include "engine/Runtime.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Stage.h"
 #include "framework/Guard.h"
