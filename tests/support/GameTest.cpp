@@ -1,14 +1,28 @@
 #include "support/GameTest.h"
 
 #include "core/AppDelegate.h"
+#include "core/ScreenCalls.h"
 #include "core/screen/Screen.h"
+#include "engine/io/Json.h"
 
 namespace support {
 namespace {
 
 using namespace Tarlow;
 
-const ZLayer::AssetDescriptor emptyLoungeAssetList{.plistList = {"Common/Common.plist"}};
+const ZLayer::AssetDescriptor emptyLoungeAssetList{
+    .plistList = {"Common/Common.plist", "CountryList/CountryList.plist", "Hud/Hud.plist"}};
+
+constexpr const char* kPlayer = R"({
+    "_id": "user-1", "playerId": "482913", "name": "Asha", "country": 0, "image": 2,
+    "inventorySelectedFrame": 1, "inventorySelectedCard": 1, "coins": 5000, "cash": 10,
+    "level": 3, "xp": 340, "startXp": 250, "endXp": 450, "tutorialFlag": 3,
+    "win": 9, "winStreak": 1, "bestWinStreak": 3, "totalWinningCoins": 4200,
+    "stats": [{"played": 14, "win": 6}, {"played": 8, "win": 3}, {"qPlayed": 2, "qWin": 1, "cPlayed": 1, "cWin": 0}],
+    "bidsMet": {"totalRoundsPlayed": 54, "bidsAchieved": 41}, "leaderboardPlacements": [0, 1, 0, 2, 0],
+    "dailySpinTimeLeft": 0, "dailySpinAdsLeft": 3, "freeCoinTimeLeft": 0, "freeCoinAdsViewed": 0,
+    "settings": {"notification": true, "chatMute": false}
+})";
 
 class EmptyLounge : public GameScene {
 public:
@@ -20,7 +34,7 @@ private:
         add(scaled(Sprite::fromFile("res/BG/menuBg.jpg"), 1.18f), visibleCentre());
     }
     Node* CreateCustomLayoutObject(ZLayer::LayoutData) override { return nullptr; }
-    // The sheet stays for the scenes that a test goes on to.
+    // The sheets stay for the scenes that a test goes on to.
     void onExit() override { Layer::onExit(); }
 };
 
@@ -31,6 +45,9 @@ public:
 private:
     void showFirstScene() override {
         if (display().language() == "hi") game().setIntegerForKey("curLangId", 1);
+        game().setGlobalConfigVOs(files().read("res/ConfigConstant").value_or(""));
+        screenCalls::startInventory();
+        *game().playerVO = PlayerDetailVO(PlayerDetailVO::kPlayerName, parseJson(kPlayer)->asMap());
         goTo<EmptyLounge>();
     }
 };
@@ -50,7 +67,13 @@ void GameTest::launch() { launchWith(std::make_unique<AppDelegate>(settings, len
 
 void GameTest::launchEmpty() {
     launchWith(std::make_unique<EmptyLoungeDelegate>(settings, lend(host)));
-    frames(3);
+    frames(static_cast<int>(emptyLoungeAssetList.plistList.size()) + 2);
+}
+
+void GameTest::reconfigure(const std::string& sectionsJson) {
+    const PlayerDetailVO player = *game().playerVO;
+    game().setGlobalConfigVOs(sectionsJson);
+    *game().playerVO = player;
 }
 
 void GameTest::launchWith(std::unique_ptr<Application> application) {

@@ -20,8 +20,11 @@ protected:
 
     /// Starts the game as a player does. Called again, it is a restart with the same writable folder.
     void launch();
-    /// Starts it on an empty lounge with the common sheet loaded, for a test that opens one screen by itself.
+    /// Starts it on an empty lounge, for a test that opens one screen by itself. The shared sheets, the packaged
+    /// configuration and the inventory are there, and in memory a player: Asha, with 5000 coins and 10 cash.
     void launchEmpty();
+    /// Replaces whole sections of the configuration, and keeps the player.
+    void reconfigure(const std::string& sectionsJson);
 
     /// Opens a popup and waits until it has built itself and faded in.
     template <class Popup, class... Args>
