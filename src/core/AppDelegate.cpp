@@ -10,8 +10,8 @@
 #include "engine/scene/Stage.h"
 #include "engine/text/Fonts.h"
 #include "engine/window/Display.h"
-#include "framework/NotYetBuilt.h"
 #include "framework/ZLabel.h"
+#include "server/SocketManager.h"
 
 using namespace engine;
 
@@ -49,12 +49,12 @@ void AppDelegate::showFirstScene() { Tarlow::screenCalls::showSplashScreen(); }
 
 void AppDelegate::onEnterBackground() {
     setAnimating(false);
-    notYetBuilt("SocketManager");
+    sockets().backgroundSince = GameController::currentTimeMillis();
     GameInterrupt::beforeInterrupt();
 }
 
 void AppDelegate::onEnterForeground() {
     setAnimating(true);
-    notYetBuilt("SocketManager");
+    sockets().backgroundSince = 0;
     GameInterrupt::afterInterrupt();
 }

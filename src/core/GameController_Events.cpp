@@ -4,9 +4,10 @@
 #include "core/screen/Navigation.h"
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
-#include "framework/NotYetBuilt.h"
 #include "framework/ZSerialisationUtil.h"
 #include "server/FacebookManager.h"
+#include "server/ServerManager.h"
+#include "server/SocketManager.h"
 
 using namespace Tarlow;
 using ZLayer::ZSerialisationUtil;
@@ -25,8 +26,7 @@ void GameController::logoutPlayer() {
     auto& facebook = *ZServer::FacebookManager::getInstance();
     if (!keepsFacebook && facebook.isLoggedIn()) facebook.logout();
     files().remove(playerVO->getFileName());
-    notYetBuilt("ServerManager");
-    if (!getStringForKey("authToken").empty()) {
+    if (server().isAuthTokenAvailable()) {
         keyValueStore().remove("authToken");
         keyValueStore().remove("tutorialFlag");
     }
@@ -34,14 +34,21 @@ void GameController::logoutPlayer() {
     setLoginGoogle(false);
     setLoginFacebook(false);
     setLoginApple(false);
-    notYetBuilt("SocketManager");
+    sockets().disconnectSocket();
 }
 
-void GameController::setBasicSocketListener() { notYetBuilt("SocketManager"); }
+void GameController::setBasicSocketListener() {
+    sockets().removeOldSocketListener.assign([this](const std::string&) { onRemoveOldSocket(); });
+    sockets().connectionLostListener.assign([this](ErrorCode) { onDisconnectSocket(); });
+}
 
-void GameController::startListeningForIapRefundUpdate() { notYetBuilt("SocketManager"); }
+void GameController::startListeningForIapRefundUpdate() {
+    sockets().iapRefundUpdateListener.assign([this](const std::string&) { onIapRefundUpdate(); });
+}
 
-void GameController::startListeningForDataUpdateNotification() { notYetBuilt("SocketManager"); }
+void GameController::startListeningForDataUpdateNotification() {
+    sockets().dataUpdateNotificationListener.assign(std::bind_front(&GameController::onDataUpdateNotification, this));
+}
 
 void GameController::onDisconnectSocket() {
     playerVO->forgetUnfinishedGame();
@@ -54,7 +61,7 @@ void GameController::onDisconnectSocket() {
 }
 
 void GameController::onRemoveOldSocket() {
-    notYetBuilt("SocketManager");
+    sockets().disconnectSocket();
     screenCalls::showDisconnectPopup();
 }
 

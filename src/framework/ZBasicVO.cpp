@@ -6,10 +6,15 @@
 
 namespace ZLayer {
 
-std::string versionSuffix(std::string_view buildCode) {
+std::string majorMinor(std::string_view buildCode) {
     const std::size_t firstDot = buildCode.find('.');
     if (firstDot != buildCode.npos) buildCode = buildCode.substr(0, buildCode.find('.', firstDot + 1));
-    return buildCode == "1.0" ? "" : "_" + std::string(buildCode);
+    return std::string(buildCode);
+}
+
+std::string versionSuffix(std::string_view buildCode) {
+    const std::string version = majorMinor(buildCode);
+    return version == "1.0" ? "" : "_" + version;
 }
 
 ZBasicVO::ZBasicVO(std::string name, ValueMap values) : valueMap(std::move(values)), voName(std::move(name)) {}

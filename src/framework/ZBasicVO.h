@@ -8,6 +8,8 @@
 
 namespace ZLayer {
 
+/// "2.3" for 2.3.7.
+std::string majorMinor(std::string_view buildCode);
 /// What sets this build's stored configuration apart from other versions': "_2.3" for 2.3.7, nothing for 1.0.x.
 std::string versionSuffix(std::string_view buildCode);
 

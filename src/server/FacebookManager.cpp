@@ -2,8 +2,8 @@
 
 #include "core/native/Native.h"
 #include "engine/Runtime.h"
-#include "framework/NotYetBuilt.h"
 #include "framework/ZSerialisationUtil.h"
+#include "server/ServerManager.h"
 
 using ZLayer::ZSerialisationUtil;
 
@@ -46,16 +46,16 @@ void FacebookManager::onFacebookNativeResponse(const std::string& json) {
 void FacebookManager::onLoginAnswer(const ValueMap& answer) {
     loggedIn = answer["isLogin"].asBool();
     if (loggedIn) takeAccount(answer);
-    notYetBuilt("ServerManager");  // onLogin(loggedIn)
+    server().onLogin(loggedIn);
 }
 
 void FacebookManager::onProfileAnswer(const ValueMap& answer) {
     if (answer["isError"].asBool() || !answer["msg"].isMap()) {
         logout();
-        notYetBuilt("ServerManager");  // onLogin(false)
+        server().onLogin(false);
         return;
     }
-    notYetBuilt("ServerManager");  // onFetchProfile(ZSerialisationUtil::getStringFromValueMap(answer["msg"].asMap()))
+    server().onFetchProfile(ZSerialisationUtil::getStringFromValueMap(answer["msg"].asMap()));
 }
 
 void FacebookManager::onRefreshAnswer(const ValueMap& answer) {

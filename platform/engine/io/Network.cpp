@@ -21,6 +21,11 @@ std::string percentEncoded(std::string_view text) {
     return encoded;
 }
 
+std::optional<std::string> urlPathStep(std::string_view text) {
+    if (text == "." || text == "..") return std::nullopt;
+    return percentEncoded(text);
+}
+
 void announceSending() {
     if (sendingObserver) sendingObserver();
 }

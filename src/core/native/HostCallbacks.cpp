@@ -6,6 +6,7 @@
 #include "engine/Runtime.h"
 #include "framework/NotYetBuilt.h"
 #include "server/FacebookManager.h"
+#include "server/ServerManager.h"
 #include "store/IAPManager.h"
 
 using namespace Tarlow;
@@ -30,8 +31,9 @@ void onRewardVideoFinishedTask(int placement, int rewarded) {
     }
 }
 
-void onGoogleLoginCompleteTask(int, const std::string&, const std::string&, const std::string&) {
-    notYetBuilt("ServerManager");
+void onGoogleLoginCompleteTask(int status, const std::string& id, const std::string& token,
+                               const std::string& authCode) {
+    server().onGoogleLoginComplete(status, id, token, authCode);
 }
 
 }  // namespace
