@@ -2,6 +2,7 @@
 
 #include "core/screen/Navigation.h"
 #include "framework/NotYetBuilt.h"
+#include "store/inventory/InventoryManager.h"
 
 namespace Tarlow::screenCalls {
 
@@ -13,7 +14,7 @@ void showNoInternetPopup() { notYetBuilt("NoInternetPopup"); }
 
 void showDisconnectPopup() { notYetBuilt("DisconnectPopup"); }
 
-void startInventory() { notYetBuilt("InventoryManager"); }
+void startInventory() { inventory(); }
 
 void runLobbyPopupSequence() {
     if (scenes().currentSceneId == SCENE_ID_MAIN_LOBBY) notYetBuilt("MainLobby");

@@ -1,9 +1,9 @@
 #include "support/GameTest.h"
 
 #include "core/AppDelegate.h"
-#include "core/ScreenCalls.h"
 #include "core/screen/Screen.h"
 #include "engine/io/Json.h"
+#include "store/inventory/InventoryManager.h"
 
 namespace support {
 namespace {
@@ -46,7 +46,7 @@ private:
     void showFirstScene() override {
         if (display().language() == "hi") game().setIntegerForKey("curLangId", 1);
         game().setGlobalConfigVOs(files().read("res/ConfigConstant").value_or(""));
-        screenCalls::startInventory();
+        inventory().startWithInventory({});
         *game().playerVO = PlayerDetailVO(PlayerDetailVO::kPlayerName, parseJson(kPlayer)->asMap());
         goTo<EmptyLounge>();
     }
