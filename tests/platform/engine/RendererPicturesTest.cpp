@@ -1,0 +1,195 @@
+#include "engine/render/Capture.h"
+#include "engine/render/Shader.h"
+#include "engine/scene/ClipNode.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Progress.h"
+#include "engine/scene/Shapes.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "support/Drawing.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using support::paintImage;
+using support::plainFrame;
+
+constexpr Colour kRed{255, 0, 0};
+constexpr Colour kBlue{0, 0, 255};
+constexpr Colour kClear{0, 0, 0, 0};
+constexpr Size kCanvas{100, 100};
+
+class RendererPictures : public support::EngineTest {
+protected:
+    RendererPictures() { drawsForReal = true; }
+
+    /// The canvas as four rows of four cells, from the top: '#' where the cell's middle is painted.
+    static std::string cellsOf(Node* node) {
+        const Image image = captureNode(*node, kCanvas);
+        std::string cells;
+        for (const int y : {12, 37, 62, 87}) {
+            for (const int x : {13, 38, 63, 88}) cells += image.at(x, y).a > 0 ? '#' : '.';
+            cells += ' ';
+        }
+        cells.pop_back();
+        return cells;
+    }
+
+    static Colour colourAt(Node* node, int x, int y) { return captureNode(*node, kCanvas).at(x, 99 - y); }
+
+    template <class T>
+    static T* filling(T* node) {
+        node->setContentSize(kCanvas);
+        node->setPosition(kCanvas.centre());
+        return node;
+    }
+
+    static Node* block(const Rect& rect, Colour colour = kWhite) {
+        auto* shapes = make<Shapes>();
+        shapes->addRect(rect, colour);
+        return shapes;
+    }
+
+    static ClipNode* clipped(Node* stencil, Node* content, bool inverted = false) {
+        auto* clip = make<ClipNode>(stencil);
+        clip->setInverted(inverted);
+        clip->addChild(content);
+        return clip;
+    }
+
+    static Sprite* halves(Colour left, Colour right) {
+        const Image image = paintImage(20, 20, [=](Vec2 at) { return at.x < 0.5f ? left : right; });
+        return filling(make<Sprite>(SpriteFrame::fromImage(image)));
+    }
+};
+
+TEST_F(RendererPictures, StencilsNestAndInvertInEveryCombination) {
+    const auto nested = [](bool outerInverted, bool innerInverted) {
+        Node* inner = clipped(block({{0, 50}, {100, 50}}), block({{}, kCanvas}), innerInverted);
+        return cellsOf(clipped(block({{}, {50, 100}}), inner, outerInverted));
+    };
+    EXPECT_EQ(nested(false, false), "##.. ##.. .... ....");
+    EXPECT_EQ(nested(false, true), ".... .... ##.. ##..");
+    EXPECT_EQ(nested(true, false), "..## ..## .... ....");
+    EXPECT_EQ(nested(true, true), ".... .... ..## ..##");
+}
+
+TEST_F(RendererPictures, AStencilCountsItsChildrenAndItsAlphaOnlyWhenAsked) {
+    Node* stencil = block({{}, {25, 25}}, kClear);
+    stencil->addChild(block({{75, 75}, {25, 25}}));
+    ClipNode* clip = clipped(stencil, block({{}, kCanvas}));
+    EXPECT_EQ(cellsOf(clip), "...# .... .... #...");
+    clip->setStencil(halves(kWhite.withAlpha(60), kWhite));
+    EXPECT_EQ(cellsOf(clip), "#### #### #### ####");
+    clip->setAlphaThreshold(0.5f);
+    EXPECT_EQ(cellsOf(clip), "..## ..## ..## ..##");
+}
+
+TEST_F(RendererPictures, AClipHoldsAcrossGlobalZAndEndsWithItsNode) {
+    auto* view = make<ScrollView>(Size{50, 50}, ScrollView::Direction::Vertical);
+    Node* raised = block({{}, kCanvas}, kRed);
+    raised->setGlobalZOrder(1);
+    view->addChild(clipped(block({{}, {25, 100}}), raised));
+    auto* root = make<Node>();
+    root->addChild(view);
+    root->addChild(block({{}, {100, 25}}, kBlue));
+    EXPECT_EQ(cellsOf(root), ".... .... #... ####");
+    EXPECT_EQ(colourAt(root, 10, 10), kRed);
+}
+
+TEST_F(RendererPictures, SpritesBlendTintFlipAndGrey) {
+    Node* ground = block({{}, kCanvas}, kBlue);
+    Sprite* sprite = halves(kRed, kWhite);
+    ground->addChild(sprite);
+    sprite->setOpacity(102);
+    EXPECT_EQ(colourAt(ground, 10, 50), (Colour{102, 0, 153}));
+    sprite->setAdditive(true);
+    EXPECT_EQ(colourAt(ground, 10, 50), (Colour{102, 0, 255}));
+
+    sprite = halves(kRed, kWhite);
+    sprite->setFlipped(true, false);
+    sprite->setColour({255, 128, 0});
+    EXPECT_EQ(colourAt(sprite, 10, 50), (Colour{255, 128, 0}));
+    sprite->setGreyscale(true);
+    const Colour grey = colourAt(sprite, 90, 50);
+    EXPECT_TRUE(grey.r == grey.g && grey.g == grey.b && grey.r > 70 && grey.r < 85);
+}
+
+TEST_F(RendererPictures, AShaderReadsASecondTexture) {
+    const auto shader = std::make_shared<Shader>(Shader::plain()->vertex(), R"(
+        precision mediump float;
+        uniform sampler2D u_texture0, u_texture1;
+        varying vec2 v_texCoord;
+        void main() { gl_FragColor = texture2D(u_texture0, v_texCoord) * texture2D(u_texture1, v_texCoord).a; })");
+    Sprite* sprite = halves(kRed, kRed);
+    sprite->setShader(shader, halves(kClear, kWhite)->getFrame().texture);
+    EXPECT_EQ(cellsOf(sprite), "..## ..## ..## ..##");
+}
+
+TEST_F(RendererPictures, ANineSliceKeepsItsBorderAndAGradientShadesOutwards) {
+    const auto framed = [](Vec2 at) { return std::abs(at.x - 0.5f) > 0.25f ? kRed : kBlue; };
+    Sprite* panel = filling(make<Sprite>(SpriteFrame::fromImage(paintImage(24, 24, framed))));
+    EXPECT_EQ(colourAt(panel, 12, 50), kRed);
+    panel->setNineSlice();
+    EXPECT_EQ(colourAt(panel, 12, 50), kBlue);
+    EXPECT_EQ(colourAt(panel, 3, 50), kRed);
+
+    auto* glow = make<RadialGradientLayer>(kRed, kBlue, kCanvas.centre(), 40, 0.5f);
+    EXPECT_EQ(colourAt(glow, 60, 50), kRed);
+    EXPECT_NEAR(colourAt(glow, 80, 50).r, 121, 8);
+    EXPECT_EQ(colourAt(glow, 99, 99), kBlue);
+}
+
+TEST_F(RendererPictures, ProgressShowsItsShare) {
+    using enum Progress::Shape;
+    const std::tuple<Progress::Shape, float, const char*> cases[] = {
+        {FromLeft, 25, "#... #... #... #..."},      {FromBottom, 50, ".... .... #### ####"},
+        {Clockwise, 25, "..## ..## .... ...."},     {Anticlockwise, 75, "##.. ##.. #### ####"},
+        {Clockwise, 140, "#### #### #### ####"},    {Clockwise, -5, ".... .... .... ...."}};
+    for (const auto& [shape, percentage, cells] : cases) {
+        Progress* progress = addToScene(filling(make<Progress>(plainFrame(8, 8), shape)), kCanvas.centre());
+        progress->runAction(progress->progressTo(0.1f, percentage));
+        wait(0.2f);
+        EXPECT_EQ(cellsOf(progress), cells);
+    }
+}
+
+TEST_F(RendererPictures, ATiltedPictureIsSampledInPerspective) {
+    const Image stripes = paintImage(64, 64, [](Vec2 at) { return at.y < 0.5f ? kRed : kBlue; });
+    auto* card = make<Sprite>(SpriteFrame::fromImage(stripes));
+    card->setContentSize({600, 600});
+    card->setPosition(kCanvas.centre());
+    card->setScale(0.1f);
+    card->setTilt(50, -90);
+    // Without the correction, the far half would be as tall as the near one.
+    EXPECT_EQ(colourAt(card, 50, 52), kRed);
+    EXPECT_EQ(colourAt(card, 50, 47), kBlue);
+    EXPECT_EQ(colourAt(card, 18, 30), kBlue);
+    EXPECT_EQ(colourAt(card, 22, 62), kClear);
+}
+
+TEST_F(RendererPictures, AnOutlineNeverCoversANeighbouringLetter) {
+    const auto whitePixels = [](float outline) {
+        Label* label = make<Label>("HH", "fonts/Baloo-Regular.ttf", 60)->setOutline(kRed, outline);
+        label->setPosition(kCanvas.centre());
+        const Image image = captureNode(*label, kCanvas);
+        int count = 0;
+        for (int i = 0; i < 100 * 100; ++i) count += image.at(i % 100, i / 100).g > 200;
+        return count;
+    };
+    EXPECT_GT(whitePixels(0), 500);
+    EXPECT_EQ(whitePixels(14), whitePixels(0));
+}
+
+TEST_F(RendererPictures, AScreenshotIsUprightOpaqueAndOfTheWindowsSize) {
+    addToScene(make<ColourLayer>(kRed, Size{100, 100}), {0, 980});
+    const Image shot = captureScreen();
+    EXPECT_EQ(shot.width, screen.frame.width);
+    EXPECT_EQ(shot.at(5, static_cast<int>(shot.height * 0.04)), kRed);
+    EXPECT_EQ(shot.at(5, shot.height - 5), kBlack);
+}
+
+}  // namespace
+}  // namespace engine
