@@ -31,10 +31,15 @@ void InputDispatcher::beginTouch(Vec2 location) {
     RefCounted::sweep();
 }
 
-void InputDispatcher::moveTouch(Vec2 location) { tellClaimants(claimants_, &InputListener::touchMoved, location); }
+void InputDispatcher::moveTouch(Vec2 location) {
+    // Copied, because a handler may cancel the touch.
+    tellClaimants(std::vector(claimants_), &InputListener::touchMoved, location);
+    RefCounted::sweep();
+}
 
 void InputDispatcher::endTouch(Vec2 location) {
     tellClaimants(std::exchange(claimants_, {}), &InputListener::touchEnded, location);
+    RefCounted::sweep();
 }
 
 void InputDispatcher::cancelTouch() {
@@ -47,7 +52,6 @@ void InputDispatcher::tellClaimants(const std::vector<Hearer>& claimants, TouchP
         const auto listener = hearer.active();
         if (listener && *listener.*phase) (*listener.*phase)(touch_);
     }
-    RefCounted::sweep();
 }
 
 bool InputDispatcher::isTouching(const Node* node) const {

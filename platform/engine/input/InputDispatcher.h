@@ -20,6 +20,7 @@ public:
     void beginTouch(Vec2 location);
     void moveTouch(Vec2 location);
     void endTouch(Vec2 location);
+    /// The one call that a handler may make, and so the one that does not sweep.
     void cancelTouch();
     void turnWheel(Vec2 location, Vec2 notches);
     void pressKey(KeyEvent event);

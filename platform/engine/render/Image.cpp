@@ -1,5 +1,6 @@
 #include "engine/render/Image.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <SDL.h>
@@ -32,6 +33,14 @@ Surface load(std::string_view bytes) {
     }
 }
 
+std::vector<std::uint8_t> withStraightAlpha(std::vector<std::uint8_t> pixels) {
+    for (std::uint8_t *pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end; pixel += 4) {
+        if (pixel[3] == 0 || pixel[3] == 255) continue;
+        for (int channel = 0; channel < 3; ++channel) pixel[channel] = std::min(pixel[channel] * 255 / pixel[3], 255);
+    }
+    return pixels;
+}
+
 }  // namespace
 
 Image Image::blank(int width, int height) {
@@ -56,14 +65,16 @@ Colour Image::at(int x, int y) const {
 }
 
 bool Image::save(const std::string& path) const {
-    const Surface surface{SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height,
-                                                             32, width * 4, SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface};
+    const bool isJpeg = path.ends_with(".jpg");
+    std::vector<std::uint8_t> stored = isJpeg ? pixels : withStraightAlpha(pixels);
+    const Surface surface{
+        SDL_CreateRGBSurfaceWithFormatFrom(stored.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface};
     if (!surface) return false;
     std::string encoded(pixels.size() * 2 + 4096, '\0');
     SDL_RWops* stream = SDL_RWFromMem(encoded.data(), static_cast<int>(encoded.size()));
-    const int status = path.ends_with(".jpg") ? IMG_SaveJPG_RW(surface.get(), stream, 0, kJpegQuality)
-                                              : IMG_SavePNG_RW(surface.get(), stream, 0);
+    const int status =
+        isJpeg ? IMG_SaveJPG_RW(surface.get(), stream, 0, kJpegQuality) : IMG_SavePNG_RW(surface.get(), stream, 0);
     encoded.resize(SDL_RWtell(stream));
     SDL_RWclose(stream);
     return status == 0 && files().write(path, encoded);

@@ -48,7 +48,7 @@ ScrollView::ScrollView(Size size, Direction direction) : direction_(direction), 
     setAnchor({0, 0});
     inner_->setCascadeOpacity(true);
     inner_->setCascadeColour(true);
-    Node::addChild(inner_, -1);
+    Node::addChild(inner_, 0);
     ScrollView::setContentSize(size);
     addListener({.wheelTurned = [this](Vec2 location, Vec2 notches) { return turnWheel(location, notches); }});
 }
@@ -159,9 +159,11 @@ void ScrollView::drawTree(DrawList& list, const DrawState& state) {
     list.pushClip(state.transform.bounds({{}, getContentSize()}));
     Node::drawTree(list, state);
     list.popClip();
+    list.setDepth(getGlobalZOrder());
+    drawBar(list, state);
 }
 
-void ScrollView::draw(DrawList& list, const DrawState& state) {
+void ScrollView::drawBar(DrawList& list, const DrawState& state) const {
     if (!bar_ || getMaxOffset() < 1) return;
     const Size view = getContentSize();
     const float across = bar_->inset + bar_->width / 2;

@@ -62,7 +62,6 @@ protected:
     void onTouch(TouchPhase phase, const Touch& touch) override { interceptTouch(phase, touch); }
     bool interceptTouch(TouchPhase phase, const Touch& touch) override;
     void animate(float seconds) override;
-    void draw(DrawList& list, const DrawState& state) override;
     void drawTree(DrawList& list, const DrawState& state) override;
     bool clipsAway(Vec2 world) const override { return !covers(world); }
 
@@ -89,6 +88,7 @@ private:
     void glide(float seconds);
     void travel(float seconds);
     void comeToRest();
+    void drawBar(DrawList& list, const DrawState& state) const;
 
     Direction direction_;
     RefPtr<Node> inner_;

@@ -1,6 +1,11 @@
 #include "engine/ui/Widget.h"
 
 namespace engine {
+namespace {
+
+constexpr const char* kPauseWatch = "pause watch";
+
+}  // namespace
 
 Widget::Widget() {
     setAnchor({0.5f, 0.5f});
@@ -15,6 +20,10 @@ void Widget::listen(bool swallows) {
         holdsTouch_ = respondsAt(touch.location);
         interceptor_ = nullptr;
         if (!holdsTouch_) return false;
+        // A paused listener would never hear the touch end, and the widget would stay pressed.
+        schedule(kPauseWatch, 0, [this] {
+            if (areListenersPaused()) route(TouchPhase::Cancelled, lastTouch_);
+        });
         route(TouchPhase::Began, touch);
         return true;
     };
@@ -45,6 +54,7 @@ void Widget::onExit() {
 void Widget::route(TouchPhase phase, const Touch& touch) {
     if (!holdsTouch_) return;
     holdsTouch_ = phase == TouchPhase::Began || phase == TouchPhase::Moved;
+    if (!holdsTouch_) unschedule(kPauseWatch);
     lastTouch_ = touch;
     if (interceptor_) {
         interceptor_->interceptTouch(phase, touch);

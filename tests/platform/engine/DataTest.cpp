@@ -34,9 +34,15 @@ TEST(ValueTest, ConvertsLenientlyBetweenTextNumberAndBool) {
         bool truth;
         int number;
         const char* text;
-    } cases[] = {{{}, false, 0, ""},          {true, true, 1, "true"},          {-2.75f, true, -2, "-2.75"},
-                 {"0", false, 0, "0"},        {"false", false, 0, "false"},     {" 12 coins", true, 12, " 12 coins"},
-                 {"nan", true, 0, "nan"},     {1e10, true, INT_MAX, "10000000000"}, {ValueVector{1, 2}, false, 0, ""}};
+    } cases[] = {{{}, false, 0, ""},
+                 {true, true, 1, "true"},
+                 {-2.75f, true, -2, "-2.75"},
+                 {"0", false, 0, "0"},
+                 {"false", false, 0, "false"},
+                 {" 12 coins", true, 12, " 12 coins"},
+                 {"nan", true, 0, "nan"},
+                 {1e10, true, INT_MAX, "10000000000"},
+                 {ValueVector{1, 2}, false, 0, ""}};
     for (const auto& [value, truth, number, text] : cases) {
         EXPECT_EQ(std::tuple(value.asBool(), value.asInt(), value.asString()), std::tuple(truth, number, text));
     }
@@ -110,7 +116,8 @@ TEST_F(DataTest, AZipIsRefusedForItsSizeOrForANameThatLeavesItsFolder) {
 }
 
 TEST_F(DataTest, OnlyWebAndStoreAddressesOpen) {
-    for (const char* url : {"file:///etc/passwd", "https://a.example/ --flag", "https://a.example/"}) screen.openUrl(url);
+    for (const char* url : {"file:///etc/passwd", "https://a.example/ --flag", "https://a.example/"})
+        screen.openUrl(url);
     EXPECT_THAT(screen.openedUrls, ElementsAre("https://a.example/"));
 }
 

@@ -55,13 +55,14 @@ TEST_F(InputTest, TouchesGoDownFromTheTopUntilOneSwallowsWhateverIsVisible) {
 TEST_F(InputTest, ATouchKnowsItsStartAndAHandlerMayCancelIt) {
     addListening("below", true);
     Touch seen;
-    addToScene(make<Node>())->addListener({.touchBegan = [](const Touch&) { return true; },
-                                           .touchMoved =
-                                               [&](const Touch& touch) {
-                                                   seen = touch;
-                                                   if (touch.location.x == 3) input().cancelTouch();
-                                               },
-                                           .swallowsTouches = false});
+    addToScene(make<Node>())
+        ->addListener({.touchBegan = [](const Touch&) { return true; },
+                       .touchMoved =
+                           [&](const Touch& touch) {
+                               seen = touch;
+                               if (touch.location.x == 3) input().cancelTouch();
+                           },
+                       .swallowsTouches = false});
     input().beginTouch({1, 1});
     for (const int x : {2, 3, 4}) input().moveTouch({x, 1});
     EXPECT_THAT(seen, testing::FieldsAre(Vec2(3, 1), Vec2(2, 1), Vec2(1, 1)));
@@ -107,6 +108,7 @@ TEST_F(InputTest, AButtonPausedUnderTheFingerIsLetGoWithoutAClick) {
     wait(0.2f);
     EXPECT_GT(support::drawnBounds().size.width, 105);
     button->setListenersPaused(true);
+    frames();
     input().endTouch(kSpot);
     EXPECT_NEAR(support::drawnBounds().size.width, 100, 0.1);
     EXPECT_EQ(clicks, 0);

@@ -145,9 +145,9 @@ TEST_F(RendererPictures, ANineSliceKeepsItsBorderAndAGradientShadesOutwards) {
 TEST_F(RendererPictures, ProgressShowsItsShare) {
     using enum Progress::Shape;
     const std::tuple<Progress::Shape, float, const char*> cases[] = {
-        {FromLeft, 25, "#... #... #... #..."},      {FromBottom, 50, ".... .... #### ####"},
-        {Clockwise, 25, "..## ..## .... ...."},     {Anticlockwise, 75, "##.. ##.. #### ####"},
-        {Clockwise, 140, "#### #### #### ####"},    {Clockwise, -5, ".... .... .... ...."}};
+        {FromLeft, 25, "#... #... #... #..."},   {FromBottom, 50, ".... .... #### ####"},
+        {Clockwise, 25, "..## ..## .... ...."},  {Anticlockwise, 75, "##.. ##.. #### ####"},
+        {Clockwise, 140, "#### #### #### ####"}, {Clockwise, -5, ".... .... .... ...."}};
     for (const auto& [shape, percentage, cells] : cases) {
         Progress* progress = addToScene(filling(make<Progress>(plainFrame(8, 8), shape)), kCanvas.centre());
         progress->runAction(progress->progressTo(0.1f, percentage));

@@ -23,6 +23,7 @@ constexpr const char* kFont = "fonts/Baloo-Regular.ttf";
 constexpr Colour kGold{243, 220, 78};
 constexpr Colour kAmber{255, 165, 37};
 constexpr Colour kLilac{201, 179, 255};
+constexpr Colour kCream{255, 246, 216};
 constexpr Colour kPlum{29, 11, 63};
 constexpr Size kTile{440, 410};
 
@@ -56,8 +57,12 @@ SpriteFrame glow() {
 }
 
 Node* card(const std::string& face, Colour ink) {
-    auto* paper = make<ColourLayer>(Colour{255, 246, 216}, Size{110, 154});
-    paper->setAnchor({0.5f, 0.5f});
+    const Image blank = support::paintImage(110, 154, [](Vec2 at) {
+        const Vec2 pastCorner{std::max(std::abs(at.x - 0.5f) * 110 - 41, 0.f),
+                              std::max(std::abs(at.y - 0.5f) * 154 - 63, 0.f)};
+        return mix(kCream.withAlpha(0), kCream, (13 - pastCorner.length()) / 2);
+    });
+    auto* paper = make<Sprite>(SpriteFrame::fromImage(blank));
     put(paper, text(face, 50)->setTextColour(ink), {55, 77});
     return paper;
 }
@@ -98,7 +103,8 @@ void showSprites(Node* tile) {
         varying vec2 v_texCoord;
         void main() { gl_FragColor = texture2D(u_texture0, v_texCoord).grba * texture2D(u_texture1, v_texCoord); })"),
                               support::plainFrame(2, 2, {255, 255, 110}).texture);
-    const std::pair<Vec2, Colour> lights[] = {{{103, -94}, {255, 0, 0}}, {{147, -94}, {0, 255, 0}}, {{125, -58}, {0, 0, 255}}};
+    const std::pair<Vec2, Colour> lights[] = {
+        {{103, -94}, {255, 0, 0}}, {{147, -94}, {0, 255, 0}}, {{125, -58}, {0, 0, 255}}};
     for (const auto& [position, colour] : lights) {
         Sprite* light = put(tile, make<Sprite>(glow()), position);
         light->setColour(colour);
@@ -129,6 +135,7 @@ void showProgress(Node* tile) {
         timer->setPercentage(70);
         put(tile, text("70%", 38), {x, 50});
     }
+    put(tile, make<ColourLayer>(kLilac.withAlpha(60), Size{340, 3}), {-170, -48});
     put(tile, make<Sprite>(common("btn_grey")), {0, -105})->setContentSize({260, 80});
     Progress* bar = put(tile, make<Progress>(common("btn_green"), Progress::Shape::FromLeft), {0, -105});
     bar->setContentSize({260, 80});
@@ -138,9 +145,11 @@ void showProgress(Node* tile) {
 void showPerspective(Node* tile) {
     Node* table = put(tile, make<Node>(), {0, -90});
     table->setTilt(52, -90);
-    put(table, make<ColourLayer>(Colour{28, 154, 88}, Size{330, 230}), {-165, -115});
-    put(table, card("K♥", {200, 33, 38}), {-60, 0})->setRotation(-14);
-    put(table, card("A♠", kPlum), {60, 0})->setRotation(10);
+    Sprite* felt = put(table, make<Sprite>(round(256, [](float distance) { return (1 - distance) * 50; })));
+    felt->setContentSize({380, 270});
+    felt->setColour({28, 154, 88});
+    put(table, card("K♥", {200, 33, 38}), {-70, 0})->setRotation(-14);
+    put(table, card("A♠", kPlum), {70, 0})->setRotation(10);
     for (const int turn : {-1, 0, 1}) put(tile, card("Q♣", kPlum), {turn * 125, 70})->setRotationY(turn * 55.f);
 }
 
@@ -148,7 +157,7 @@ void showControls(Node* tile) {
     put(tile, sliced("Inner_Layer", {370, 76}), {0, 105});
     put(tile, make<EditBox>(Size{330, 70}, kFont, 36), {0, 105})->setName("name");
     for (const int row : {0, 1}) {
-        const Vec2 position{-150, 15 - row * 75};
+        const Vec2 position{-150, -10 - row * 100};
         CheckBox* box = put(tile, make<CheckBox>(common("Inner_Layer"), common("goldenSpade")), position);
         box->setScale(0.55f);
         box->setSelected(row == 0);
@@ -156,7 +165,7 @@ void showControls(Node* tile) {
     }
     for (const int row : {0, 1}) {
         Button* button = put(tile, make<Button>(common("btn_green"), common("btn_green"), common("btn_grey")),
-                             {105, 15 - row * 80});
+                             {105, -10 - row * 100});
         button->setScale(0.8f);
         button->setTitle(text(row == 0 ? "खेलें" : "Wait", 40));
         button->setBright(row == 0);
@@ -184,15 +193,18 @@ TEST_F(ShowcasePictures, EveryDrawingFeatureInOneScene) {
     pictures().loadSheet("Common/Common.plist");
     addToScene(make<RadialGradientLayer>(Colour{84, 41, 168}, Colour{9, 2, 20}, visibleCentre(), 1150));
     addToScene(make<Particles>("res/spine/Player_Won_Confetti.plist"), {960, visibleSize().height});
-    addToScene(text("The Tarlow engine", 76)->setTextColour(kGold)->setOutline(kPlum, 6), visibleCentre() + Vec2{0, 440});
+    addToScene(text("The Tarlow engine", 76)->setTextColour(kGold)->setOutline(kPlum, 6),
+               visibleCentre() + Vec2{0, 440});
 
     const std::pair<const char*, void (*)(Node*)> tiles[] = {
-        {"Labels", showLabels},     {"Rich text", showRichText},      {"Sprites", showSprites},   {"Stencils", showStencils},
-        {"Progress", showProgress}, {"Perspective", showPerspective}, {"Controls", showControls}, {"Lists", showList}};
+        {"Labels", showLabels},     {"Rich text", showRichText}, {"Sprites", showSprites},
+        {"Stencils", showStencils}, {"Progress", showProgress},  {"Perspective", showPerspective},
+        {"Controls", showControls}, {"Lists", showList}};
     for (int i = 0; const auto& [title, show] : tiles) {
         Node* tile = addToScene(make<Node>(), visibleCentre() + Vec2{(i % 4 - 1.5) * 465, 145 - i / 4 * 450});
         put(tile, sliced("Pop_Up_Base", kTile));
-        put(put(tile, make<Sprite>(common("header")), {0, 195}), text(title, 64), {280, 58})->getParent()->setScale(0.5f);
+        put(tile, sliced("Toast_Message", {270, 72}), {0, 195});
+        put(tile, text(title, 34), {0, 197});
         show(tile);
         ++i;
     }

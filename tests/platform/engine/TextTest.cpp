@@ -77,8 +77,8 @@ TEST_F(TextTest, RichTextNestsStylesOnOneBaselineAndBreaksLines) {
 TEST_F(TextTest, RichTextWrapsWholeWordsAndImagesWithinItsBox) {
     const std::string heart = home.path() + "heart.png";
     ASSERT_TRUE(support::plainImage(8, 8).save(heart));
-    RichText* text =
-        addRich("Play a high<u>est</u> <img src='" + heart + "' width='50' height='50'/> Supercalifragilistic", {230, 500});
+    RichText* text = addRich(
+        "Play a high<u>est</u> <img src='" + heart + "' width='50' height='50'/> Supercalifragilistic", {230, 500});
     text->setAlignment(HAlign::Centre)->setLineSpacing(-10);
     EXPECT_EQ(text->getContentSize(), Size(230, 500));
     EXPECT_THAT(labelOf("Play a")->getWorldBounds().centre(), support::IsNear({900, 725}));

@@ -73,7 +73,8 @@ TEST_F(TimeTest, EveryEasingEndsExactlyAndCallsBackOnce) {
         EXPECT_NEAR(easing(1), 1, 0.002);
         double value = 0;
         notes.clear();
-        node->runAction(eased(easing, sequence(tween(0.5f, 3, 16'777'217, [&](double v) { value = v; }), call(note('x')))));
+        node->runAction(
+            eased(easing, sequence(tween(0.5f, 3, 16'777'217, [&](double v) { value = v; }), call(note('x')))));
         wait(0.5f);
         EXPECT_EQ(value, 16'777'217);
         EXPECT_EQ(notes, "x");

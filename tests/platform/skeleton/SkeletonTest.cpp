@@ -75,8 +75,8 @@ TEST_F(SkeletonTest, CompleteFiresAtEveryLoopAndEndWhenTheTrackMovesOn) {
     wait(2.5f);
     figure->queue(3, "hold");
     wait(3);
-    EXPECT_THAT(events, ElementsAre("complete 3reach", "complete 3reach", "complete 3reach", "end 3reach",
-                                    "complete 3hold"));
+    EXPECT_THAT(events,
+                ElementsAre("complete 3reach", "complete 3reach", "complete 3reach", "end 3reach", "complete 3hold"));
 }
 
 TEST_F(SkeletonTest, ADelayCountsFromThePreviousStartOrOnAnEmptyTrackFromNow) {
