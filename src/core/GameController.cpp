@@ -7,6 +7,7 @@
 #include "engine/base/Strings.h"
 #include "engine/io/PropertyList.h"
 #include "framework/AppHooks.h"
+#include "framework/ZButton.h"
 
 using namespace Tarlow;
 
@@ -28,6 +29,7 @@ GameController::GameController()
       globalConfigVO(std::make_unique<GlobalConfigVO>()),
       langDB(readPropertyList("langDB.plist")),
       ftueDB(readPropertyList("ftueDB.plist")) {
+    ZLayer::ZButton::sfxEnabled = sfxEnabled;
     buildSectionVOs();
     setBasicSocketListener();
 }

@@ -18,7 +18,7 @@ namespace ZLayer {
 namespace {
 
 constexpr int kDiscSegments = 32;
-constexpr Colour kReelColour{255, 0, 255};
+constexpr Colour kReelColour{134, 28, 134};
 
 constexpr float kBounceTime = 0.6f;
 constexpr float kBounceScale = 1.25f;
