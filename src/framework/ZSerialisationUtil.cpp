@@ -32,7 +32,9 @@ std::string ZSerialisationUtil::getStringFromValueVector(const ValueVector& vect
     return writeDocument(document);
 }
 
-ValueMap ZSerialisationUtil::getValueMapFromString(const std::string& text) { return std::move(parsed(text).editMap()); }
+ValueMap ZSerialisationUtil::getValueMapFromString(const std::string& text) {
+    return std::move(parsed(text).editMap());
+}
 
 ValueVector ZSerialisationUtil::getValueVectorFromString(const std::string& text) {
     return std::move(parsed(text).editVector());

@@ -22,7 +22,8 @@ public:
     static Value parseValueFromJsonValue(const rapidjson::Value& node);
 };
 
-/// Fractions become floats; integers become ints, unsigned or doubles by their size. The first of duplicate keys counts.
+/// Fractions become floats; integers become ints, unsigned or doubles by their size. The first of duplicate keys
+/// counts.
 Value getValueFromJSON(const rapidjson::Value& node);
 /// Adds a member to an object, or the next element to an array.
 void addValueToJSON(const std::string& key, const Value& value, rapidjson::Value& target,

@@ -60,7 +60,8 @@ TEST_F(ConfigurationTest, EverythingThatThePackagedOneNamesIsPackaged) {
 TEST_F(ConfigurationTest, ADocumentReplacesOnlyItsOwnSectionsAndThePlayerComesFromItsFile) {
     game().playerVO->saveDataLocally();
     game().playerVO->setValueFor("coins", 1);
-    game().setGlobalConfigVOs(R"({"login_rewards": {"coins": 7}, "lobbies_config": null, "abusive_words": ["", "bad"]})");
+    game().setGlobalConfigVOs(
+        R"({"login_rewards": {"coins": 7}, "lobbies_config": null, "abusive_words": ["", "bad"]})");
     EXPECT_EQ(game().getAbusiveWord("a badly kept secret"), "bad");
 
     for (const char* document : {"{}", "<html>"}) {

@@ -15,7 +15,7 @@ TEST(FormatsTest, Countdowns) {
 
 TEST(FormatsTest, AmountsAreShortenedAndNeverRoundedUp) {
     const std::pair<std::int64_t, const char*> cases[] = {
-        {-20'000, "-20000"}, {9999, "9999"}, {10'001, "10K"}, {10'050, "10.05K"}, {10'500, "10.50K"},
+        {-20'000, "-20000"},  {9999, "9999"},    {10'001, "10K"},      {10'050, "10.05K"},       {10'500, "10.50K"},
         {999'999, "999.99K"}, {1'000'000, "1M"}, {1'234'567, "1.23M"}, {1'999'999'999, "1.99B"}, {5'000'000'000, "5B"}};
     for (const auto& [amount, text] : cases) EXPECT_EQ(Game::getDigitInNumberFormat(amount), text);
 }

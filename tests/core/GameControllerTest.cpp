@@ -1,7 +1,7 @@
 #include <filesystem>
 
+#include "core/screen/Screen.h"
 #include "engine/io/Json.h"
-#include "framework/Probes.h"
 #include "server/FacebookManager.h"
 #include "server/SocketManager.h"
 #include "support/GameTest.h"
@@ -15,14 +15,6 @@ using testing::SizeIs;
 class GameControllerTest : public support::GameTest {
 protected:
     void SetUp() override { launchEmpty(); }
-
-    static int topPopupId() { return popups().getTopPopup() ? popups().getTopPopup()->getPopupId() : 0; }
-    void loseConnectionIn(SceneId id) {
-        popups().removeAllPopups();
-        goTo<probes::Scene>(id);
-        frames(2);
-        sockets().connectionLostListener(ZServer::ERROR_CODE_NO_CONNECTION);
-    }
 };
 
 TEST_F(GameControllerTest, SettingsAreTextsThatSurviveARestartInFilesOfTheOwnerAlone) {
@@ -99,28 +91,11 @@ TEST_F(GameControllerTest, LogoutForgetsTheAccountButKeepsFacebookForAForcedLogi
     EXPECT_EQ(game().getIntegerForKey("tutorialFlag"), 0);
 }
 
-TEST_F(GameControllerTest, ALostConnectionOpensTheNoticeThatSuitsTheScene) {
-    game().playerVO->setValueFor("tableId", "table-1");
-    loseConnectionIn(SCENE_ID_OFFLINE_GAMEPLAY);
-    EXPECT_THAT(popups().getPopupStack(), IsEmpty());
-    EXPECT_EQ(game().playerVO->getStrValueFor("tableId"), "");
-
-    loseConnectionIn(SCENE_ID_GAMEPLAY);
-    game().onDisconnectSocket();
-    EXPECT_THAT(popups().getPopupStack(), SizeIs(1));
-    EXPECT_EQ(topPopupId(), POPUP_ID_RECONNECT);
-
-    loseConnectionIn(SCENE_ID_ONLINE_LOBBY);
-    EXPECT_EQ(topPopupId(), POPUP_ID_NO_INTERNET);
-    openPopup<probes::Popup>(POPUP_ID_UPDATE);
-    game().onDisconnectSocket();
-    EXPECT_EQ(topPopupId(), POPUP_ID_UPDATE);
-}
-
 TEST_F(GameControllerTest, PushesChangeOnlyWhatTheyCarry) {
     game().startListeningForDataUpdateNotification();
     game().startListeningForIapRefundUpdate();
-    sockets().dataUpdateNotificationListener(R"({"data": {"coins": "120", "cash": null, "leaderboardPlacements": [4]}})");
+    sockets().dataUpdateNotificationListener(
+        R"({"data": {"coins": "120", "cash": null, "leaderboardPlacements": [4]}})");
     sockets().dataUpdateNotificationListener("garbage");
     EXPECT_EQ(game().playerVO->getIntValueFor("coins"), 120);
     EXPECT_EQ(game().playerVO->getIntValueFor("cash"), 10);

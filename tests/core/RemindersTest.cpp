@@ -7,17 +7,18 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-
 class RemindersTest : public support::GameTest {
 protected:
     void SetUp() override { launchEmpty(); }
 
     void configure(int change, const std::string& title) {
-        reconfigure(R"({"local_notification": {"changeNum": )" + std::to_string(change) + R"(, "idleMessages": ["Hi"], "local": [
+        reconfigure(R"({"local_notification": {"changeNum": )" + std::to_string(change) +
+                    R"(, "idleMessages": ["Hi"], "local": [
             {"isOn": true, "title": "Spin", "content": "Ready", "coinLimit": 5000, "isRepeat": true},
             {"isOn": false, "coinLimit": 5000},
             {"isOn": false},
-            {"isOn": true, "time": [1], "title": ")" + title + R"("},
+            {"isOn": true, "time": [1], "title": ")" +
+                    title + R"("},
             {"isOn": true, "time": [2], "idleMessage": true}]}})");
     }
     static void allow(bool allowed) { game().playerVO->setValueFor("settings", "notification", allowed); }

@@ -11,7 +11,8 @@ using Reports = std::vector<std::pair<int, std::string>>;
 
 class Scene : public GameScene {
 public:
-    explicit Scene(int id = SCENE_ID_LOGIN, const ZLayer::AssetDescriptor& assets = kNoAssets) : GameScene(assets, id) {}
+    explicit Scene(int id = SCENE_ID_LOGIN, const ZLayer::AssetDescriptor& assets = kNoAssets)
+        : GameScene(assets, id) {}
 
     void onDismissPopup(int popupId, std::string data) override { closed.emplace_back(popupId, data); }
     void onGameInterrupt(bool isBack) override { interrupts.push_back(isBack); }

@@ -79,8 +79,10 @@ TEST_F(ScenesTest, HearsOfTheBackgroundAndOfTheReturn) {
 }
 
 TEST_F(ScenesTest, TheDesignSizeFillsEveryFrameWithoutCropping) {
-    const std::pair<Size, Size> cases[] = {
-        {{1280, 720}, {1920, 1080}}, {{1600, 720}, {2400, 1080}}, {{1200, 900}, {1920, 1440}}, {{900, 900}, {1920, 1920}}};
+    const std::pair<Size, Size> cases[] = {{{1280, 720}, {1920, 1080}},
+                                           {{1600, 720}, {2400, 1080}},
+                                           {{1200, 900}, {1920, 1440}},
+                                           {{900, 900}, {1920, 1920}}};
     for (const auto& [frame, visible] : cases) {
         screen.frame = frame;
         launchEmpty();

@@ -1,5 +1,4 @@
 #include "framework/ZBasicVO.h"
-
 #include "support/GameTest.h"
 
 namespace ZLayer {

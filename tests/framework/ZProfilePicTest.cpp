@@ -1,7 +1,6 @@
-#include "framework/ZProfilePic.h"
-
 #include "core/screen/Screen.h"
 #include "engine/render/Pictures.h"
+#include "framework/ZProfilePic.h"
 #include "support/GameTest.h"
 
 namespace Tarlow {

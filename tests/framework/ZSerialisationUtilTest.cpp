@@ -1,8 +1,7 @@
-#include "framework/ZSerialisationUtil.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/io/JsonDocument.h"
+#include "framework/ZSerialisationUtil.h"
 
 namespace ZLayer {
 namespace {

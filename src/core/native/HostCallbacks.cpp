@@ -4,7 +4,6 @@
 #include "core/screen/Ads.h"
 #include "core/screen/Navigation.h"
 #include "engine/Runtime.h"
-#include "framework/NotYetBuilt.h"
 #include "server/FacebookManager.h"
 #include "server/ServerManager.h"
 #include "store/IAPManager.h"
@@ -20,7 +19,7 @@ constexpr std::pair<RewardVideoPlacement, PopupId> kRewardedPopups[] = {
     {REWARD_PLACEMENT_INVENTORY, POPUP_ID_INVENTORY},
 };
 
-void onOrientationChangedTask(int) { notYetBuilt("GameController::callOrientationChanged"); }
+void onOrientationChangedTask(int orientation) { game().callOrientationChanged(orientation); }
 
 /// A reward whose popup has closed is dropped.
 void onRewardVideoFinishedTask(int placement, int rewarded) {
