@@ -2,17 +2,21 @@
 
 #include "core/screen/Navigation.h"
 #include "framework/NotYetBuilt.h"
+#include "lobby/DisconnectPopup.h"
+#include "lobby/Hud.h"
+#include "lobby/NoInternetPopup.h"
+#include "lobby/SplashScreen.h"
 #include "store/inventory/InventoryManager.h"
 
 namespace Tarlow::screenCalls {
 
-void showSplashScreen() { notYetBuilt("SplashScreen"); }
+void showSplashScreen() { goTo<SplashScreen>(); }
 
 void showReconnectPopup() { notYetBuilt("ReconnectPopup"); }
 
-void showNoInternetPopup() { notYetBuilt("NoInternetPopup"); }
+void showNoInternetPopup() { openPopup<NoInternetPopup>(); }
 
-void showDisconnectPopup() { notYetBuilt("DisconnectPopup"); }
+void showDisconnectPopup() { openPopup<DisconnectPopup>(); }
 
 void startInventory() { inventory(); }
 
@@ -29,17 +33,25 @@ void rotateTable(int) {
     if (scenes().currentSceneId == SCENE_ID_OFFLINE_GAMEPLAY) notYetBuilt("OfflineGamePlay");
 }
 
-void refreshHud() { notYetBuilt("Hud"); }
+void refreshHud() {
+    if (Hud::getObject()) hud().refreshComponents();
+}
 
-void reanchorHud(int) { notYetBuilt("Hud"); }
+void reanchorHud(int orientation) {
+    if (Hud::getObject()) hud().RefreshAnchoredObjectsOnOrientationchange(orientation);
+}
 
-void pulseHudCounter(bool) { notYetBuilt("Hud"); }
+void pulseHudCounter(bool isCoin) {
+    if (Hud::getObject()) isCoin ? hud().animateHUDCoin() : hud().animateHUDCash();
+}
 
-void countHudCounter(bool, int, int) { notYetBuilt("Hud"); }
+void countHudCounter(bool isCoin, int from, int to) {
+    if (Hud::getObject()) isCoin ? hud().animateHUDCoinText(from, to) : hud().animateHUDCashText(from, to);
+}
 
-std::optional<Vec2> hudCounterPosition(bool) {
-    notYetBuilt("Hud");
-    return {};
+std::optional<Vec2> hudCounterPosition(bool isCoin) {
+    if (!Hud::getObject()) return {};
+    return isCoin ? hud().getCoinIconPosition() : hud().getCashIconPosition();
 }
 
 }  // namespace Tarlow::screenCalls

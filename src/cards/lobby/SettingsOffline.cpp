@@ -1,5 +1,7 @@
 #include "cards/lobby/SettingsOffline.h"
 
+#include "core/screen/SoundSwitches.h"
+
 namespace Tarlow {
 namespace {
 
@@ -50,21 +52,12 @@ void SettingsOffline::HD_onCloseBtnClick(ZLayer::ZButton*) { popups().dismissPop
 
 void SettingsOffline::HD_onBgmBtnClick(ZLayer::ZButton* bgmButton) {
     logPopupClick(kAnalyticsName, "pop_up_click");
-    const bool on = !bgmButton->isBright();
-    game().setBGMEnabled(on);
-    if (on) {
-        game().playBGM("sounds/home_bgm.mp3");
-    } else {
-        game().stopSounds();
-    }
-    bgmButton->setBright(on);
+    flipMusicSwitch(bgmButton, "sounds/home_bgm.mp3");
 }
 
 void SettingsOffline::HD_onSfxBtnClick(ZLayer::ZButton* sfxButton) {
     logPopupClick(kAnalyticsName, "pop_up_click");
-    const bool on = !sfxButton->isBright();
-    game().setSFXEnabled(on);
-    sfxButton->setBright(on);
+    flipSoundSwitch(sfxButton);
 }
 
 }  // namespace Tarlow

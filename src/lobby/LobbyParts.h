@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/screen/Builders.h"
+
+namespace engine {
+class ScrollView;
+class Skeleton;
+}  // namespace engine
+
+// What the main lobby and the offline lobby both show. Each `add...` adds its node to `lobby`, at the element.
+namespace Tarlow {
+
+/// Of everything that needs a connection, while there is none.
+inline constexpr Colour kOfflineTint{75, 75, 75};
+
+Sprite* addLobbyLogo(Node* lobby, const ZLayer::LayoutData& element);
+/// Stretched over the screen's width.
+Sprite* addBottomBar(Node* lobby, const ZLayer::LayoutData& element);
+/// The caption under a button of the bottom bar; null for another label.
+Label* addFeatureCaption(Node* lobby, const ZLayer::LayoutData& element);
+
+ScrollView* addPlayStrip(Node* lobby, const ZLayer::LayoutData& element);
+/// The captioned tile of the element "quickPlay", "online", "pwf" or "computer"; null for another.
+ZLayer::ZButton* addPlayTile(ScrollView* strip, const ZLayer::LayoutData& element, ZLayer::ZButton::Callback onClick);
+
+// The animated icons. The first two play nothing yet.
+Skeleton* addSpinWheelIcon(Node* lobby, const ZLayer::LayoutData& element);
+Skeleton* addFreeCoinsIcon(Node* lobby, const ZLayer::LayoutData& element);
+Skeleton* addSpecialPackIcon(ZLayer::ZButton* button);
+
+}  // namespace Tarlow

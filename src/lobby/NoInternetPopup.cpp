@@ -1,0 +1,51 @@
+#include "lobby/NoInternetPopup.h"
+
+#include "framework/NotYetBuilt.h"
+#include "server/SocketManager.h"
+
+namespace Tarlow {
+namespace {
+
+bool isInFriendsRoom() { return scenes().currentSceneId == SCENE_ID_PWF_MATCH_MAKING; }
+
+}  // namespace
+
+Dialog::Content NoInternetPopup::describe() {
+    return {.analyticsName = "NoInternetPopup",
+            .title = "No Connection",
+            .message = "Please connect to Internet to continue.",
+            .messageStyle = {.size = 42, .outline = {kBlack, 1}},
+            .resume = {"Connect", handler(&NoInternetPopup::HD_onReconnectBtnClick)},
+            .exit = {"Home", handler(&NoInternetPopup::HD_onHomeBtnClick)},
+            .isExitHarmless = true,
+            .buttonFontSize = 45,
+            .backKey = BackKey::IsSwallowed};
+}
+
+void NoInternetPopup::AssetsLoaded() {
+    Dialog::AssetsLoaded();
+    if (isInFriendsRoom()) notYetBuilt("PWFMatchMaking");  // onNoInternetPopup
+}
+
+void NoInternetPopup::HD_onReconnectBtnClick(ZLayer::ZButton*) {
+    showLoader(true);
+    sockets().connect(whileAlive(this, &NoInternetPopup::onSocketConnect));
+}
+
+void NoInternetPopup::HD_onHomeBtnClick(ZLayer::ZButton*) {
+    // collectPrizeIfNoInternetHomePressed
+    if (popups().getPopupWithId(POPUP_ID_LEADERBOARD_PRIZE_CLAIMED)) notYetBuilt("LeaderboardPrizeClaimedOverlay");
+    close();
+    notYetBuilt("MainLobby");
+}
+
+void NoInternetPopup::onSocketConnect(ErrorCode code) {
+    showLoader(false);
+    if (code != ERROR_CODE_OK) return;
+    close();
+    if (isInFriendsRoom()) notYetBuilt("PWFMatchMaking");                        // updateSceneAfterInterruption
+    if (popups().getPopupWithId(POPUP_ID_LUCKY_SPIN)) notYetBuilt("LuckySpin");  // updatePopupAfterInterruption
+    if (popups().getPopupWithId(POPUP_ID_IAP)) notYetBuilt("IAPPopup");          // updatePopupAfterInterruption
+}
+
+}  // namespace Tarlow
