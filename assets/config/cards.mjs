@@ -20,9 +20,9 @@ export const dealing = {
   },
   // Bolder with each level. A seat that plays any legal card still makes about nine in ten of the middle bids.
   bidRange: {
-    easy: brackets(33, 42, 50, 58, 65, 73, 81),
-    mid: brackets(29, 39, 47, 54, 63, 70, 78),
-    hard: brackets(27, 36, 45, 52, 60, 67, 75),
+    easy: brackets(35, 44, 52, 60, 67, 75, 83),
+    mid: brackets(32, 41, 49, 57, 65, 72, 80),
+    hard: brackets(29, 38, 46, 54, 62, 69, 77),
     user: brackets(27, 36, 45, 52, 60, 67, 75),
   },
 };

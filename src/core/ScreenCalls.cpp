@@ -1,5 +1,6 @@
 #include "core/ScreenCalls.h"
 
+#include "cards/offline/OfflineGamePlay.h"
 #include "core/screen/Navigation.h"
 #include "framework/NotYetBuilt.h"
 #include "lobby/DisconnectPopup.h"
@@ -30,7 +31,7 @@ void refreshLeaderboardStats() {
 
 void rotateTable(int) {
     if (scenes().currentSceneId == SCENE_ID_GAMEPLAY) notYetBuilt("GameplayScene");
-    if (scenes().currentSceneId == SCENE_ID_OFFLINE_GAMEPLAY) notYetBuilt("OfflineGamePlay");
+    if (auto* table = currentSceneAs<OfflineGamePlay>()) table->onScreenRotation();
 }
 
 void refreshHud() {

@@ -1,5 +1,6 @@
 #include "social/ExitPopup.h"
 
+#include "cards/offline/OfflineGamePlay.h"
 #include "core/screen/Ads.h"
 #include "engine/Runtime.h"
 #include "framework/NotYetBuilt.h"
@@ -116,10 +117,10 @@ void ExitPopup::HD_ExitToLobbyBtnClick(ZLayer::ZButton*) {
     hideBanner(AD_TYPE_EXIT_BANNER);
     if (scenes().currentSceneId == SCENE_ID_GAMEPLAY) {
         notYetBuilt("GameplayScene");  // leaveGameByEmit
-    } else if (scenes().currentSceneId == SCENE_ID_OFFLINE_GAMEPLAY) {
+    } else if (auto* table = currentSceneAs<OfflineGamePlay>()) {
         game().logEvent("mode_status", "comp_exit", "mode_status");
         game().setIntegerForKey("GamePlayExitType", EXIT_TYPE_LEFT_COMPUTER);
-        notYetBuilt("OfflineGamePlay");  // leaveGame
+        table->leaveGame();
     }
     logClick();
     popups().dismissPopup(this);

@@ -1,6 +1,7 @@
 #include "cards/lobby/OfflineLobby.h"
 
 #include "cards/lobby/SettingsOffline.h"
+#include "cards/offline/OfflineGamePlay.h"
 #include "core/native/Native.h"
 #include "core/screen/Dealer.h"
 #include "engine/ui/ScrollView.h"
@@ -103,7 +104,7 @@ void OfflineLobby::onConnectBtnClick(ZLayer::ZButton*) {
 
 void OfflineLobby::computerButtonClickFunc(ZLayer::ZButton*) {
     game().setGamePlayers(kComputerTable);
-    notYetBuilt("OfflineGamePlay");
+    goTo<OfflineGamePlay>(kEasy, kEasy, kEasy, kEasy);
 }
 
 void OfflineLobby::onSettingsClick(ZLayer::ZButton*) { openPopup<SettingsOffline>(); }

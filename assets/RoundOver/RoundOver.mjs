@@ -1,0 +1,131 @@
+// The scores after a round, at both tables; each takes the elements that it knows. The online table raises all of it
+// by 100 between rounds, and lays the heads-up display over it at the end.
+import {
+  anchored,
+  art,
+  at,
+  badge,
+  circle,
+  closeSpot,
+  element,
+  emoji,
+  glyph,
+  iconButton,
+  layout,
+  lettering,
+  path,
+  plate,
+  range,
+  sheet,
+  stack,
+  stroked,
+  texts,
+  tones,
+  vertical,
+  well,
+} from "../kit/index.mjs";
+
+const [W, H] = [1360, 700];
+const TOP = 340;
+const COLUMN = 230;
+const HEADS_X = -468;
+const [FIRST_ROW_Y, ROW_STEP, TOTALS_Y] = [10, 56, -282];
+const [TABLE_Y, TABLE_H] = [-26, 592];
+const BUTTONS_Y = -432;
+
+const columnX = (place) => -178 + place * COLUMN;
+const rowY = (round) => FIRST_ROW_Y - (round - 1) * ROW_STEP;
+
+const columnHead = (place) => [
+  element("Profile", `avatar_${place + 1}`, columnX(place), 156, 92, 92),
+  element("Label", `playerName_${place}`, columnX(place), 66, COLUMN - 20, 38),
+  element("Label", `winner_${place + 1}`, columnX(place) - 76, 234),
+  element("Rect", `badge_${place + 1}`, columnX(place) + 72, 134),
+  element("Rect", `status${place + 1}`, columnX(place) - 66, 118),
+];
+
+const row = (round) => [
+  element("Label", `rowHead_${round}`, HEADS_X, rowY(round)),
+  range(4).map((place) => element("Label", `score_${round}_${place}`, columnX(place), rowY(round))),
+];
+
+const SILVER = { light: "#ffffff", base: "#aab2cc", lip: "#565e7e" };
+const BRONZE = { light: "#ffc692", base: "#c9702e", lip: "#6e3510" };
+
+const medal = (text, tone, fontSize = 92) =>
+  art(
+    160,
+    200,
+    path(
+      "M44 110L20 186L52 176L68 198L86 124ZM116 110L140 186L108 176L92 198L74 124Z",
+      tones.red.base,
+      stroked(tones.red.lip, 4),
+    ),
+    circle(80, 78, 72, vertical(tone.light, tone.base), stroked(tone.lip, 6)),
+    circle(80, 78, 56, vertical(tone.base, tone.light), stroked(`${tone.lip}80`, 3)),
+    lettering(80, 78, text, fontSize, "#fff", stroked(tone.lip, 12)),
+  );
+
+const MEDAL_TONES = [tones.yellow, SILVER, BRONZE, tones.violet, tones.teal];
+const answer = (tone, icon) => stack(badge(52, tone), glyph(icon, 30));
+
+export default [
+  layout("RoundOver", [
+    anchored("top", element("Rect", "hud", 0, -75, 1920, 150)),
+    element("Rect", "bg", 0, TOP - H / 2, W, H),
+    element("Rect", "Inner_Layer", 0, TABLE_Y, W - 76, TABLE_H),
+    range(5, 1).map((round) => element("Rect", `Inner_Rows${round}`, 0, rowY(round), W - 110, 50)),
+    element("Rect", "Inner_Rows6", 0, TOTALS_Y, W - 110, 62),
+    element("Rect", "Selection", columnX(0), TABLE_Y, COLUMN - 4, TABLE_H - 12),
+    element("Rect", "Green_Base", 0, FIRST_ROW_Y, W - 100, 60),
+    element("Rect", "header", 0, TOP),
+    element("Rect", "Ribbon", 0, TOP),
+    element("Label", "title", 0, TOP + 15),
+    element("Rect", "logo", HEADS_X, 164),
+    range(5, 1).map(row),
+    element("Label", "rowTotal", HEADS_X, TOTALS_Y),
+    range(4).map((place) => element("Label", `score_total_${place}`, columnX(place), TOTALS_Y)),
+    range(4).map(columnHead),
+    element("Rect", "Crown", columnX(0), 236),
+    element("Label", "time", 0, TOP - H - 44),
+    element("Button2", "btn_close", closeSpot(W, H)[0], TOP - 22),
+    element("Button2", "btn_home", -180, BUTTONS_Y, 280, 91),
+    element("Button2", "btn_rematch", 180, BUTTONS_Y, 280, 91),
+    element("Rect", "Rematch", 180, BUTTONS_Y),
+    element("Button2", "btn_chat", -590, BUTTONS_Y),
+    element("Button2", "btn_share", 590, BUTTONS_Y),
+    anchored("top", element("Rect", "arenaNotification", 0, -100)),
+  ]),
+
+  sheet("RoundOver/RoundOver.plist", {
+    Inner_Layer: well(120, 120, { radius: 28 }),
+    Selection: plate(90, 90, { radius: 24, fill: "#8353e060", edge: "#c9b3ff90" }),
+    Crown: art(76, 76, at(38, 38, emoji("crown", 72))),
+    ...Object.fromEntries(MEDAL_TONES.map((tone, i) => [`badge_${i + 1}`, medal(i + 1, tone)])),
+    Tie: medal("TIE", tones.blue, 62),
+    btn_close: iconButton(92, tones.red, "x-bold"),
+    btn_chat: iconButton(104, tones.violet, "chat-circle-dots-fill"),
+    btn_share: iconButton(104, tones.blue, "share-network-fill"),
+    res_que: answer(tones.grey, "question-mark-bold"),
+    res_tick: answer(tones.green, "check-bold"),
+    req_cross: answer(tones.red, "x-bold"),
+  }),
+
+  texts({
+    RESULT: "नतीजा",
+    "You Won": "आप जीत गए",
+    Total: "कुल",
+    Home: "होम",
+    "1st": "पहला",
+    "2nd": "दूसरा",
+    "3rd": "तीसरा",
+    "4th": "चौथा",
+    "Next round starts in %ds ...": "अगला राउंड %d सेकंड में ...",
+    ...Object.fromEntries(
+      range(5, 1).flatMap((n) => [
+        [`Round ${n}`, `राउंड ${n}`],
+        [`Round - ${n}`, `राउंड - ${n}`],
+      ]),
+    ),
+  }),
+];
