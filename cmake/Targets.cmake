@@ -2,9 +2,13 @@
 set(TARLOW_STANDARD_HEADERS <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <span>
     <string> <string_view> <unordered_map> <utility> <variant> <vector>)
 
-# Adds every source in and below the calling folder to a target.
+# Adds every source in and below the calling folder to a target, but for the subfolders named after EXCEPT.
 function(tarlow_add_folder target)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    cmake_parse_arguments(PARSE_ARGV 1 folder "" "" EXCEPT)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp)
+    foreach(subfolder IN LISTS folder_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX "^${subfolder}/")
+    endforeach()
     target_sources(${target} PRIVATE ${sources})
 endfunction()
 

@@ -2,9 +2,12 @@
 #include <filesystem>
 
 #include "core/AppDelegate.h"
+#include "desktop/DesktopHost.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
+#include "engine/io/Files.h"
+#include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/window/Window.h"
 
@@ -26,6 +29,11 @@ std::string resourceFolder() {
     return std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "resources";
 }
 
+void setIcon(engine::Window& window) {
+    const auto icon = engine::Image::decode(engine::files().read("res/icon.png").value_or(""));
+    if (icon) window.setIcon(*icon);
+}
+
 }  // namespace
 
 int main() {
@@ -43,9 +51,10 @@ int main() {
     const auto audio = engine::createMixerAudio();
     const engine::SystemClock clock;
 
-    AppDelegate application(*settings, nullptr);
+    AppDelegate application(*settings, [] { return std::make_shared<desktop::DesktopHost>(); });
     engine::Engine engine({*window, *renderer, *audio, clock, static_cast<std::uint64_t>(clock.nowMillis()),
                            resourceFolder(), writableFolder()});
+    setIcon(*window);
     if (!engine.launch(application)) return EXIT_FAILURE;
     window->run(engine);
     return EXIT_SUCCESS;

@@ -1,0 +1,40 @@
+// The desktop host's sheets and toasts: light and flat, unlike anything of the game's own.
+import { art, at, box, circle, clippedTo, emoji, group, path, portrait, range, rect, sheet, tones } from "../kit/index.mjs";
+
+const RADIUS = 36;
+const [MARK_W, MARK_H] = [920, 64];
+
+const rounded = (size, radius, fill) => art(size, size, box(size, size, 0, radius, fill));
+
+const stripe = (x) => path(`M${x} ${MARK_H}l40 ${-MARK_H}h22l-40 ${MARK_H}z`, "#f0a91c");
+const hazardMark = art(
+  MARK_W,
+  MARK_H,
+  group(
+    clippedTo(rect(0, 0, MARK_W, 3 * MARK_H, RADIUS, "#000")),
+    rect(0, 0, MARK_W, MARK_H, 0, "#ffd04d"),
+    range(4).flatMap((i) => [stripe(46 * i - 20), stripe(MARK_W - 42 - 46 * i)]),
+  ),
+);
+
+const emblem = (name) => art(124, 124, circle(62, 62, 62, "#e3ecfd"), at(62, 62, emoji(name, 78)));
+
+export default [
+  sheet("Host/Host.plist", {
+    card: rounded(120, RADIUS, "#fbfaff"),
+    mark: hazardMark,
+    button: rounded(72, 22, "#e8e7f2"),
+    buttonPressed: rounded(72, 22, "#d2d0e4"),
+    mainButton: rounded(72, 22, "#1f68dc"),
+    mainButtonPressed: rounded(72, 22, "#174fa8"),
+    bar: rounded(24, 8, "#fff"),
+    toast: rounded(84, 28, "#f4f2fbf5"),
+    signIn: emblem("key"),
+    store: emblem("shopping-bags"),
+    video: emblem("clapper-board"),
+    advert: emblem("megaphone"),
+    asha: portrait("woman-medium-skin-tone", tones.pink, 88),
+    ravi: portrait("man-medium-skin-tone", tones.blue, 88),
+    meera: portrait("woman-medium-skin-tone-curly-hair", tones.teal, 88),
+  }),
+];
