@@ -1,5 +1,19 @@
 // The desktop host's sheets and toasts: light and flat, unlike anything of the game's own.
-import { art, at, box, circle, clippedTo, emoji, group, path, portrait, range, rect, sheet, tones } from "../kit/index.mjs";
+import {
+  art,
+  at,
+  box,
+  circle,
+  clippedTo,
+  emoji,
+  group,
+  path,
+  portrait,
+  range,
+  rect,
+  sheet,
+  tones,
+} from "../kit/index.mjs";
 
 const RADIUS = 36;
 const [MARK_W, MARK_H] = [920, 64];

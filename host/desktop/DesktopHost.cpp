@@ -1,15 +1,15 @@
 #include "desktop/DesktopHost.h"
 
-#include <sys/utsname.h>
-
 #include <algorithm>
+
+#include <sys/utsname.h>
 
 #include "core/Settings.h"
 #include "desktop/Overlay.h"
 #include "engine/Runtime.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Files.h"
-#include "engine/io/Http.h"
+#include "engine/io/Network.h"
 #include "engine/window/Display.h"
 #include "framework/ZSerialisationUtil.h"
 
@@ -67,13 +67,16 @@ void DesktopHost::openShareWindow(const std::string&, const std::string& message
     copyToClipboard(message, "Copied to the clipboard");
 }
 
-void DesktopHost::shareLogFile(const std::string& path) { copyToClipboard(path, "The file's path is on the clipboard"); }
+void DesktopHost::shareLogFile(const std::string& path) {
+    copyToClipboard(path, "The file's path is on the clipboard");
+}
 
 void DesktopHost::genricShare(const std::string& json, ShareType type) {
     const ValueMap share = parse(json);
     const std::string message = share["msg"].asString();
     if (type != ZNative::SHARE_TYPE_SCREENSHOT) return openShareWindow(share["title"].asString(), message);
-    copyToClipboard(message + "\n" + share["filePath"].asString(), "The message and the picture's path are on the clipboard");
+    copyToClipboard(message + "\n" + share["filePath"].asString(),
+                    "The message and the picture's path are on the clipboard");
 }
 
 void DesktopHost::copyToClipboard(const std::string& text, const std::string& notice) {
@@ -104,7 +107,8 @@ std::string DesktopHost::getPushID() { return ""; }
 std::string DesktopHost::getNotificationData() { return ""; }
 void DesktopHost::resetNotificationData() {}
 
-void DesktopHost::scheduleLocalNotification(int id, const std::string& title, const std::string&, std::int64_t delayMillis, int repeat, const std::string&) {
+void DesktopHost::scheduleLocalNotification(int id, const std::string& title, const std::string&,
+                                            std::int64_t delayMillis, int repeat, const std::string&) {
     const std::int64_t due = wallClock().nowMillis() + delayMillis;
     ValueMap reminders = state_[kReminders].asMap();
     reminders[std::to_string(id)] = ValueMap{{"due", std::to_string(due)}, {"repeats", repeat != 0}};
@@ -131,7 +135,9 @@ void DesktopHost::logEvent(const std::string& name, const std::string& value, co
 void DesktopHost::appsFlyerEvent(const std::string& json) { log("attribution", json); }
 void DesktopHost::setFirebaseUserId(const std::string& userId) { log("crash", "user=" + userId); }
 void DesktopHost::sendFirebaseLog(const std::string& line) { log("crash", line); }
-void DesktopHost::setFirebaseCustomKeys(const std::string& key, const std::string& value) { log("crash", key + "=" + value); }
+void DesktopHost::setFirebaseCustomKeys(const std::string& key, const std::string& value) {
+    log("crash", key + "=" + value);
+}
 
 bool DesktopHost::isGDPRCountry() { return false; }
 void DesktopHost::requestConsentPopup() { log("consent", "not needed"); }

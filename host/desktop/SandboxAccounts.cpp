@@ -24,7 +24,8 @@ Account accountOf(const Person& person, const std::string& provider) {
 }
 
 /// `onChosen` gets null for a refusal.
-void chooseAccount(const std::string& provider, const std::string& title, const std::function<void(const Account*)>& onChosen) {
+void chooseAccount(const std::string& provider, const std::string& title,
+                   const std::function<void(const Account*)>& onChosen) {
     SheetContent sheet{"signIn", title, "Choose who to be.", {}, {"Cancel", [onChosen] { onChosen(nullptr); }}};
     for (const Person& person : kPeople) {
         const Account account = accountOf(person, provider);

@@ -53,7 +53,9 @@ void SandboxStore::runCommand(const ValueMap& command) {
 void SandboxStore::offer(const std::string& productId) {
     const Value pack = catalogue()[productId];
     if (pack.isNull()) return answerPurchaseFailed();
-    showSheet({"store", contentsOf(pack), priceOf(pack) + " · no money is charged",
+    showSheet({"store",
+               contentsOf(pack),
+               priceOf(pack) + " · no money is charged",
                {{"Buy", [this, productId] { sell(productId); }}, {"Fail", answerPurchaseFailed}},
                {"Cancel", answerPurchaseCancelled}});
 }
@@ -75,7 +77,8 @@ void SandboxStore::consume(const std::string& purchaseToken) {
 std::vector<Receipt> SandboxStore::unconsumed() const {
     std::vector<Receipt> receipts;
     for (const Value& each : state_[kPurchases].asVector()) {
-        receipts.push_back({each["productId"].asString(), each["purchaseToken"].asString(), each["orderId"].asString()});
+        receipts.push_back(
+            {each["productId"].asString(), each["purchaseToken"].asString(), each["orderId"].asString()});
     }
     return receipts;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <jni.h>
-
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
+
+#include <jni.h>
 
 // Calls into a Java host, and its texts.
 namespace jni {

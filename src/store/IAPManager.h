@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/base/Value.h"
+#include "server/ServerTypes.h"
 
 /// The game's side of store billing. A purchase is consumed only once the service has verified it; one that is not
 /// stays with the store and is verified at a later start. Main thread only.
@@ -46,7 +48,26 @@ private:
     static IAPManager* iapObject;
 
     void setIsIapInitialized(bool initialized) { isIapInitialized = initialized; }
+    void querySKU();
+    void checkPendingPurchase();
+    void consumeProduct(const std::string& purchaseToken);
 
+    void onConnectAnswer(bool isConnected);
+    void onProductRequestSuccess(const std::vector<IAPProduct>& products);
+    void onPurchaseAnswer(const engine::ValueMap& answer);
+    void onSuccess(const IAPProduct& purchase);
+    void onCanceled();
+    void onFailure();
+
+    void afterVerify(ZServer::ErrorCode code, const std::string& reply);
+    void afterVerifyPendingProduct(const IAPProduct& purchase, ZServer::ErrorCode code, const std::string& reply);
+
+    /// Empty while no purchase is running.
+    PurchaseCallback purchaseCallback;
+    std::string purchasePackType;
+    /// Paid for, and with the service for verification.
+    std::optional<IAPProduct> currentPurchase;
+    std::vector<IAPProduct> pendingPurchases;
     std::function<void()> pendingDoneCallback;
     bool isIapInitialized = false;
 };

@@ -59,14 +59,14 @@ ZNative::HostFactory lend(RecordingHost& host) {
 
 }  // namespace
 
-GameTest::GameTest() = default;
+GameTest::GameTest() : makeHost(lend(host)) {}
 
 GameTest::~GameTest() { stop(); }
 
-void GameTest::launch() { launchWith(std::make_unique<AppDelegate>(settings, lend(host))); }
+void GameTest::launch() { launchWith(std::make_unique<AppDelegate>(settings, makeHost)); }
 
 void GameTest::launchEmpty() {
-    launchWith(std::make_unique<EmptyLoungeDelegate>(settings, lend(host)));
+    launchWith(std::make_unique<EmptyLoungeDelegate>(settings, makeHost));
     frames(static_cast<int>(emptyLoungeAssetList.plistList.size()) + 2);
 }
 

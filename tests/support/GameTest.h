@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/native/Native.h"
 #include "core/screen/Navigation.h"
 #include "support/Driver.h"
 #include "support/RecordingHost.h"
@@ -17,6 +18,8 @@ protected:
     /// Read at each launch. The defaults name no service.
     Tarlow::Settings settings;
     RecordingHost host{settings};
+    /// Lends the game `host`, unless a test puts another maker here.
+    ZNative::HostFactory makeHost;
 
     /// Starts the game as a player does. Called again, it is a restart with the same writable folder.
     void launch();

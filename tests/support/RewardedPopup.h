@@ -15,6 +15,7 @@ public:
 private:
     static inline const ZLayer::AssetDescriptor kNoAssets;
 
+    void AssetsLoaded() override { Tarlow::GamePopup::AssetsLoaded(); }
     void doClaimFreeCoins(int rewarded) override { rewards.push_back(rewarded); }
     engine::Node* CreateCustomLayoutObject(ZLayer::LayoutData) override { return nullptr; }
 };

@@ -39,7 +39,8 @@ public:
 
     void displayToast(const std::string& text) override;
     void genricShare(const std::string& json, ShareType type) override;
-    void scheduleLocalNotification(int id, const std::string& title, const std::string& message, std::int64_t delayMillis, int repeat, const std::string& json) override;
+    void scheduleLocalNotification(int id, const std::string& title, const std::string& message,
+                                   std::int64_t delayMillis, int repeat, const std::string& json) override;
     void unscheduleLocalNotification(int id) override;
     bool isLocalNotificationSchedule(int id) override;
 
