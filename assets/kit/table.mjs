@@ -3,7 +3,7 @@ import { anchored, element } from "../../tools/assets/resources.mjs";
 
 export const tableRoom = [element("SBg", "gameBg"), element("Rect", "table", 0, -106, 1720, 800)];
 
-/** The seats' centres as the user sees them: his own at the lower left, then anticlockwise. */
+/** The seats' centres as the user sees them: their own at the lower left, then anticlockwise. */
 export const SEAT_SPOTS = [
   [-722, -92],
   [722, -92],
@@ -16,8 +16,7 @@ export const tableSeats = SEAT_SPOTS.map(([x, y], n) => element("Player", `playe
 export const handSpot = anchored("bottom", element("Rect", "playerCards", 0, 72));
 
 export const tableButtons = [
-  anchored("topLeft", element("Button2", "result", 86, -86)),
-  anchored("topRight", element("Button2", "btnMenu", -86, -86)),
+  anchored("topLeft", element("Button2", "btnMenu", 84, -86), element("Button2", "result", 206, -86)),
   anchored("bottomLeft", element("Button2", "btnChat", 84, 116), element("Label", "chatBtnLbl", 84, 36)),
   anchored("bottomRight", element("Button2", "btnSmiley", -84, 116), element("Label", "emojiBtnLbl", -84, 36)),
 ];

@@ -1,12 +1,11 @@
 // What a player wins and spends: coins, cash, stars and crowns.
-import { glow, goldLeaf, sparkle } from "./components.mjs";
+import { glow, sparkle } from "./components.mjs";
 import {
   art,
   at,
   circle,
   diagonal,
   ellipse,
-  group,
   horizontal,
   path,
   range,
@@ -219,26 +218,5 @@ export function crown(id, w) {
       id > 3 && [at(62, 40, sparkle(38)), at(284, 160, sparkle(28))],
     ),
     w,
-  );
-}
-
-/** A winner's rosette. */
-export function rosette(size) {
-  const tail = path(
-    "M52 80L30 138L52 131L63 148L80 92Z",
-    vertical(tones.red.light, tones.red.base),
-    stroked(tones.red.lip, 3),
-  );
-  return resized(
-    art(
-      150,
-      150,
-      tail,
-      group({ transform: "translate(150 0) scale(-1 1)" }, tail),
-      path(starOutline(75, 59, 55, 46, 14), goldLeaf, stroked(COIN_EDGE, 3)),
-      circle(75, 59, 38, vertical(tones.red.base, tones.red.lip), stroked("#fff3ad", 3)),
-      at(75, 56, crown(3, 60)),
-    ),
-    size,
   );
 }

@@ -111,6 +111,42 @@ TEST_F(OfflineGamePlayTest, TheScoreBoardClosesAtATouchElsewhereAndAtARotation) 
     EXPECT_FALSE(sees("Round 1"));
 }
 
+TEST_F(OfflineGamePlayTest, OnlyATableThatIsNotTheOfflineLobbysShowsAds) {
+    using namespace ZNative;
+    host.makeReady(AD_TYPE_TABLE_BANNER);
+    host.makeReady(AD_TYPE_EXIT_BANNER);
+    launchEmpty();
+    sitDown();
+    EXPECT_THAT(host.visibleBanners, ElementsAre(AD_TYPE_TABLE_BANNER));
+    EXPECT_EQ(host.loadedAds.size(), 3);
+    press(Key::Back);
+    EXPECT_THAT(host.visibleBanners, ElementsAre(AD_TYPE_EXIT_BANNER));
+
+    launchEmpty();
+    host.shownAds.clear();
+    goTo<OfflineLobby>();
+    wait(1);
+    sitDown();
+    press(Key::Back);
+    waitFor("EXIT TO LOBBY", 1);
+    EXPECT_THAT(host.shownAds, testing::IsEmpty());
+}
+
+TEST_F(OfflineGamePlayTest, TheMenuAndTheExitQuestionWorkWhileABidIsDue) {
+    launchEmpty();
+    goTo<OfflineLobby>();
+    wait(1);
+    sitDown();
+    tap("btnMenu");
+    waitFor("MAKE BID");
+    tap("Exit to Menu");
+    wait(0.5f);
+    tap("exitToLobby");
+    wait(0.5f);
+    EXPECT_EQ(scenes().currentSceneId, SCENE_ID_OFFLINE_LOBBY);
+    EXPECT_EQ(popups().getTopPopup(), nullptr);
+}
+
 /// Plays whole games, and keeps its own account of them.
 class WholeOfflineGameTest : public OfflineTable<>, public testing::WithParamInterface<int> {
 protected:

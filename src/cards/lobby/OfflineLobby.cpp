@@ -5,7 +5,6 @@
 #include "core/native/Native.h"
 #include "core/screen/Dealer.h"
 #include "engine/ui/ScrollView.h"
-#include "framework/NotYetBuilt.h"
 #include "lobby/ConnectSteps.h"
 #include "lobby/LobbyParts.h"
 #include "lobby/LoginScreen.h"

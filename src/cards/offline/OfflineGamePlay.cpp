@@ -98,10 +98,7 @@ void OfflineGamePlay::HD_onMenuBtnClick(ZLayer::ZButton*) {
 }
 
 void OfflineGamePlay::askToLeave() {
-    if (!isFromOfflineLobby) {
-        hideBanner(ZNative::AD_TYPE_TABLE_BANNER);
-        showBanner(ZNative::AD_TYPE_EXIT_BANNER, "exitscreen_comp");
-    }
+    if (!isFromOfflineLobby) ExitPopup::showExitBanner(GAME_MODE_COMPUTER);
     popups().AddAndShowPopup(make<ExitPopup>(true, "", GAME_MODE_COMPUTER), kMenuZOrder);
 }
 
