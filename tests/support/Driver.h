@@ -38,6 +38,7 @@ public:
     void start(engine::Application& application);
     void start();
     void stop();
+    bool isRunning() const { return engine_ != nullptr; }
     engine::Engine& runningEngine() { return *engine_; }
 
     // Time.

@@ -2,6 +2,10 @@
 
 #include "core/AppDelegate.h"
 #include "core/screen/Screen.h"
+#include "engine/io/Http.h"
+#include "server/SocketManager.h"
+#include "socketio/Client.h"
+#include "support/RealTime.h"
 #include "engine/io/Json.h"
 #include "store/inventory/InventoryManager.h"
 
@@ -80,6 +84,14 @@ void GameTest::launchWith(std::unique_ptr<Application> application) {
     stop();
     application_ = std::move(application);
     start(*application_);
+}
+
+void GameTest::beforeFrame() {
+    const auto isAtRest = [] {
+        const socketio::Client* client = sockets().getClient();
+        return http().transfersUnderWay() == 0 && (!client || client->progress().phase == socketio::Client::Phase::Closed);
+    };
+    if (!isAtRest()) awaitInRealTime(isAtRest, "a request to fail");
 }
 
 std::string GameTest::translated(const std::string& text) const { return game().getLanguageString(text); }

@@ -37,6 +37,8 @@ protected:
         return popup;
     }
 
+    /// Without a service every request fails; it does so by the next frame, however busy the machine is.
+    void beforeFrame() override;
     std::string translated(const std::string& text) const override;
 
 private:
