@@ -14,7 +14,8 @@ function addCommands(service) {
       if (raw === undefined) sockets.push(account, event, data);
       else sockets.pushRaw(account, event, raw);
     },
-    ping: () => sockets.ping(),
+    ping: () => sockets.sendPacket("ping"),
+    packet: ({ text }) => sockets.sendPacket("message", text),
     cut: ({ account }) => sockets.cut(account),
     down({ down = true }) {
       faults.down = down;

@@ -8,7 +8,7 @@ export class Faults {
   down = false;
   /** The requests and emits so far; null while nobody asks. */
   heard = null;
-  /** How many HTTP requests are being delayed. */
+  /** How many HTTP requests and handshakes are being delayed. */
   held = 0;
 
   constructor(service) {
@@ -38,7 +38,7 @@ export class Faults {
       else exchange.serve();
     };
     if (!fault.delay) return proceed();
-    const requests = message.method ? 1 : 0;
+    const requests = typeof message.on === "string" ? 1 : 0;
     this.held += requests;
     this.#service.after(fault.delay, () => {
       this.held -= requests;

@@ -44,8 +44,9 @@ export class Sockets {
     return Object.fromEntries([...this.#links].map(([link, counts]) => [link.id, counts]));
   }
 
-  ping() {
-    for (const link of this.#links.keys()) link.sendPacket("ping");
+  /** An Engine.IO packet to every link. */
+  sendPacket(type, data) {
+    for (const link of this.#links.keys()) link.sendPacket(type, data);
   }
 
   isOnline(account) {

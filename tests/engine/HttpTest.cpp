@@ -1,6 +1,5 @@
-#include "engine/io/Http.h"
-
 #include "engine/io/Base64.h"
+#include "engine/io/Http.h"
 #include "support/EngineTest.h"
 #include "support/RealTime.h"
 #include "support/Service.h"
@@ -11,12 +10,14 @@ using namespace std::chrono_literals;
 namespace {
 
 TEST(Base64, ReadsOnlyTheStandardForm) {
-    const std::pair<std::string, std::string> pairs[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {{"\0\xFF\0", 3}, "AP8A"}};
+    const std::pair<std::string, std::string> pairs[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {{"\0\xFF\0", 3}, "AP8A"}};
     for (const auto& [bytes, text] : pairs) {
         EXPECT_EQ(encodeBase64(bytes), text);
         EXPECT_EQ(decodeBase64(text + "\n"), bytes);
     }
-    for (const char* text : {"Zg", "Z===", "Zg=a", "Zg==Zg==", "Z!8=", "<br>"}) EXPECT_FALSE(decodeBase64(text)) << text;
+    for (const char* text : {"Zg", "Z===", "Zg=a", "Zg==Zg==", "Z!8=", "<br>"})
+        EXPECT_FALSE(decodeBase64(text)) << text;
 }
 
 class HttpClient : public support::EngineTest {

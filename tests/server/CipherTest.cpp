@@ -22,7 +22,8 @@ constexpr const char* kOtherCipher = R"(
 )";
 
 TEST(Cipher, AgreesWithTheServicesLibraryBothWays) {
-    support::ChildProcess other({"node", "-e", kOtherCipher, support::projectFolder() + "/node_modules/xxtea-node", kKey});
+    support::ChildProcess other(
+        {"node", "-e", kOtherCipher, support::projectFolder() + "/node_modules/xxtea-node", kKey});
     for (const int length : {1, 3, 4, 5, 8, 9, 100, 205, 209, 5000}) {
         std::string plain;
         for (int i = 0; i < length; ++i) plain += static_cast<char>(i * 37 + 200);

@@ -1,7 +1,6 @@
-#include "server/ReplyRules.h"
-
 #include <gmock/gmock.h>
 
+#include "server/ReplyRules.h"
 #include "server/ServerManager.h"
 
 using namespace ZServer;

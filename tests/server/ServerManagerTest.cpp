@@ -11,9 +11,15 @@ namespace {
 
 class Rest : public support::OnlineTest {
 protected:
-    ErrorCode logIn(int mode) { return await([=](auto done) { server().loginAs(mode, done); }).code; }
-    ErrorCode fetchProfile() { return await([](auto done) { server().getProfile(done); }).code; }
-    Outcome download() { return await([](auto done) { configManager().downloadGC(done); }); }
+    ErrorCode logIn(int mode) {
+        return await([=](auto done) { server().loginAs(mode, done); }).code;
+    }
+    ErrorCode fetchProfile() {
+        return await([](auto done) { server().getProfile(done); }).code;
+    }
+    Outcome download() {
+        return await([](auto done) { configManager().downloadGC(done); });
+    }
     static std::string storedToken() { return game().getStringForKey("authToken"); }
     static std::string playerId() { return game().playerVO->getStrValueFor("_id"); }
 };
@@ -27,9 +33,11 @@ TEST_F(Rest, AGuestLogsInOnceAndIsKnownAfterBothSidesRestart) {
     EXPECT_THAT(service.command({{"do", "heard"}}).asVector(), testing::IsEmpty());
 
     ASSERT_EQ(logIn(MODE_GUEST), ERROR_CODE_OK);
-    EXPECT_EQ(service.heard("/user/login").at(0),
-              Value(ValueMap{{"did", host.deviceId}, {"deviceType", 2}, {"buildVersion", settings.version},
-                             {"versionCode", settings.versionCode}, {"pushId", host.pushId}}));
+    EXPECT_EQ(service.heard("/user/login").at(0), Value(ValueMap{{"did", host.deviceId},
+                                                                 {"deviceType", 2},
+                                                                 {"buildVersion", settings.version},
+                                                                 {"versionCode", settings.versionCode},
+                                                                 {"pushId", host.pushId}}));
     const Value account = service.account({{"coins", 1234}});
 
     service.stop();
@@ -73,7 +81,9 @@ TEST_F(Rest, AFailedProfileLeavesThePlayerAlone) {
         EXPECT_EQ(game().playerVO->getIntValueFor("coins"), 77);
     }
 
-    const auto rename = [this] { return await([](auto done) { server().updateProfile(R"({"name":"Mira"})", done); }).code; };
+    const auto rename = [this] {
+        return await([](auto done) { server().updateProfile(R"({"name":"Mira"})", done); }).code;
+    };
     service.fault("/user/update-profile", {{"status", 500}});
     EXPECT_EQ(rename(), ERROR_CODE_FAILED);
     EXPECT_EQ(rename(), ERROR_CODE_OK);
@@ -141,7 +151,9 @@ TEST_F(Rest, AnIdCannotSteerThePath) {
 TEST_F(Rest, BothRepliesOfOneOperationReachItsLaterCaller) {
     launchOnline();
     std::string answered;
-    const auto note = [&](char caller) { return [&answered, caller](ErrorCode, const std::string&) { answered += caller; }; };
+    const auto note = [&](char caller) {
+        return [&answered, caller](ErrorCode, const std::string&) { answered += caller; };
+    };
     service.fault("/user/settings", {{"delay", 2000}});
     server().updateSettings("chatMute", true, note('a'));
     server().updateFTUEFlag(3, note('b'));

@@ -32,7 +32,9 @@ protected:
         return std::exchange(news, {});
     }
 
-    ErrorCode connect() { return await([](auto done) { sockets().connect(done); }).code; }
+    ErrorCode connect() {
+        return await([](auto done) { sockets().connect(done); }).code;
+    }
 
     void stayInBackground(double seconds) {
         runningEngine().setInBackground(true);
@@ -87,7 +89,7 @@ TEST_F(Socket, AHandlerEndsWithItsOwnerAndOnlyWithIt) {
 }
 
 TEST_F(Socket, ALossIsReportedOnceAndAFailureOnlyToWhoeverConnects) {
-    service.command({{"do", "packet"}, {"type", "message"}, {"data", "2[cut off"}});
+    service.command({{"do", "packet"}, {"text", "2[cut off"}});
     EXPECT_THAT(delivered(), ElementsAre("lost 2"));
     ASSERT_EQ(connect(), ERROR_CODE_OK);
 

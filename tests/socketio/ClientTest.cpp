@@ -1,9 +1,8 @@
-#include "socketio/Client.h"
-
 #include <atomic>
 
 #include <gmock/gmock.h>
 
+#include "socketio/Client.h"
 #include "socketio/Packet.h"
 #include "support/FakeDevices.h"
 #include "support/RealTime.h"

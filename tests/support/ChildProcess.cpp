@@ -1,12 +1,11 @@
 #include "support/ChildProcess.h"
 
+#include <gmock/gmock.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gmock/gmock.h>
 
 namespace support {
 

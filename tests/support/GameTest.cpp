@@ -3,11 +3,11 @@
 #include "core/AppDelegate.h"
 #include "core/screen/Screen.h"
 #include "engine/io/Http.h"
+#include "engine/io/Json.h"
 #include "server/SocketManager.h"
 #include "socketio/Client.h"
-#include "support/RealTime.h"
-#include "engine/io/Json.h"
 #include "store/inventory/InventoryManager.h"
+#include "support/RealTime.h"
 
 namespace support {
 namespace {
@@ -89,7 +89,8 @@ void GameTest::launchWith(std::unique_ptr<Application> application) {
 void GameTest::beforeFrame() {
     const auto isAtRest = [] {
         const socketio::Client* client = sockets().getClient();
-        return http().transfersUnderWay() == 0 && (!client || client->progress().phase == socketio::Client::Phase::Closed);
+        return http().transfersUnderWay() == 0 &&
+               (!client || client->progress().phase == socketio::Client::Phase::Closed);
     };
     if (!isAtRest()) awaitInRealTime(isAtRest, "a request to fail");
 }

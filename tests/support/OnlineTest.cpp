@@ -65,7 +65,9 @@ void OnlineTest::changeAccount(const ValueMap& patch) {
     fetchProfile();
 }
 
-void OnlineTest::fetchProfile() { EXPECT_EQ(await([](auto done) { server().getProfile(done); }).code, ERROR_CODE_OK); }
+void OnlineTest::fetchProfile() {
+    EXPECT_EQ(await([](auto done) { server().getProfile(done); }).code, ERROR_CODE_OK);
+}
 
 Peer& OnlineTest::addPeer(const std::string& name, ValueMap patch) {
     // From here on the game's player is no longer the one who logged in last.
@@ -96,7 +98,7 @@ void OnlineTest::beforeFrame() {
         lastHeartbeat_ = clock.nowMillis();
     } else if (sockets().isConnected() && clock.nowMillis() - lastHeartbeat_ >= kHeartbeatMillis) {
         lastHeartbeat_ = clock.nowMillis();
-        service.command({{"do", "packet"}, {"type", "ping"}});
+        service.command({{"do", "ping"}});
     }
 }
 

@@ -15,8 +15,8 @@ Peer::Peer(Service& service, Value account)
 void Peer::connect() {
     const ValueMap& settings = service_.gameSettings();
     service_.send([&] {
-    client_ = std::make_unique<socketio::Client>();
-    client_->onEvent = std::bind_front(&Peer::record, this);
+        client_ = std::make_unique<socketio::Client>();
+        client_->onEvent = std::bind_front(&Peer::record, this);
         client_->connect({.url = "wss://" + settings["api_host"].asString() + "/socket.io/v1/",
                           .query = {{"token", account_["token"].asString()}},
                           .caFile = settings["ca_file"].asString()});
