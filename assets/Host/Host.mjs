@@ -12,6 +12,7 @@ import {
   range,
   rect,
   sheet,
+  texts,
   tones,
 } from "../kit/index.mjs";
 
@@ -50,5 +51,25 @@ export default [
     asha: portrait("woman-medium-skin-tone", tones.pink, 88),
     ravi: portrait("man-medium-skin-tone", tones.blue, 88),
     meera: portrait("woman-medium-skin-tone-curly-hair", tones.teal, 88),
+  }),
+
+  texts({
+    "SANDBOX · nothing here is real": "सैंडबॉक्स · यहाँ कुछ भी असली नहीं है",
+    "Choose who to be.": "चुनें कि आप कौन हैं।",
+    "Google account": "Google खाता",
+    "Facebook account": "Facebook खाता",
+    "No money is charged.": "कोई पैसा नहीं लिया जाएगा।",
+    Fail: "विफल करें",
+    "Rewarded video": "इनामी वीडियो",
+    "Watch it to the end to earn the reward.": "इनाम पाने के लिए इसे पूरा देखें।",
+    "The video is playing": "वीडियो चल रहा है",
+    "Your reward comes when it ends.": "खत्म होने पर आपको इनाम मिलेगा।",
+    Advertisement: "विज्ञापन",
+    "A phone would show a full-screen ad here.": "फ़ोन पर यहाँ पूरी स्क्रीन का विज्ञापन दिखता।",
+    "Sandbox banner": "सैंडबॉक्स बैनर",
+    "Copied to the clipboard": "क्लिपबोर्ड पर कॉपी हो गया",
+    "The file's path is on the clipboard": "फ़ाइल का पाथ क्लिपबोर्ड पर है",
+    "The message and the picture's path are on the clipboard": "संदेश और तस्वीर का पाथ क्लिपबोर्ड पर हैं",
+    "The store page cannot be opened": "स्टोर का पेज नहीं खुल सका",
   }),
 ];

@@ -43,7 +43,7 @@ std::optional<Account> facebookAccountWithId(const std::string& id) {
 
 }  // namespace
 
-void SandboxAccounts::signInWithGoogle() { chooseAccount("google", "Sign in with Google", answerGoogleLogin); }
+void SandboxAccounts::signInWithGoogle() { chooseAccount("google", "Google account", answerGoogleLogin); }
 
 void SandboxAccounts::runFacebookCommand(const engine::ValueMap& command) {
     const std::string func = command["func"].asString();
@@ -52,7 +52,7 @@ void SandboxAccounts::runFacebookCommand(const engine::ValueMap& command) {
     if (func == "fetchProfile") answerFacebookProfile(current ? &*current : nullptr);
     if (func == "logout") state_.set(kFacebookLogin, "");
     if (func == "login") {
-        chooseAccount("facebook", "Log in with Facebook", [this](const Account* chosen) {
+        chooseAccount("facebook", "Facebook account", [this](const Account* chosen) {
             state_.set(kFacebookLogin, chosen ? chosen->id : "");
             answerFacebookState("login", chosen);
         });

@@ -54,8 +54,8 @@ void SandboxStore::offer(const std::string& productId) {
     const Value pack = catalogue()[productId];
     if (pack.isNull()) return answerPurchaseFailed();
     showSheet({"store",
-               contentsOf(pack),
-               priceOf(pack) + " · no money is charged",
+               contentsOf(pack) + " · " + priceOf(pack),
+               "No money is charged.",
                {{"Buy", [this, productId] { sell(productId); }}, {"Fail", answerPurchaseFailed}},
                {"Cancel", answerPurchaseCancelled}});
 }

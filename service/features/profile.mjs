@@ -24,8 +24,6 @@ const restingValues = (config) => ({
   freeCoinAdsViewed: 0,
   isTaskNotification: false,
   isPlayWithFriendsNotification: false,
-  isStarterPackPurchased: 0,
-  isSmallPackPurchased: false,
   pendingRefundPopup: false,
   isPendingDeletion: false,
   chatMuteUserIds: [],
