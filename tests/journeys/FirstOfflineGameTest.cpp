@@ -1,15 +1,30 @@
 #include "cards/lobby/OfflineLobby.h"
-#include "core/screen/Screen.h"
-#include "support/GameTest.h"
+#include "cards/OfflineTable.h"
+#include "engine/scene/Particles.h"
 
 namespace Tarlow {
 namespace {
 
 using testing::ElementsAre;
 
-using FirstOfflineGameTest = support::GameTest;
+class FirstOfflineGameTest : public OfflineTable<> {
+protected:
+    /// Takes the suggested bid and always plays the highest card.
+    void playRound() {
+        waitFor("OK");
+        tap("OK");
+        for (int trick = 0; trick < 12; ++trick) {
+            waitForUsersTurn();
+            throwCard(std::ranges::max(playableCards(), {}, [](Card* card) { return card->getCardId() % 13; }));
+            wait(0.5f);
+        }
+        // The last card plays itself.
+        waitFor("Total", 40);
+    }
+};
 
 TEST_F(FirstOfflineGameTest, ANewPlayerWithoutAServiceFinishesAGameAgainstTheComputer) {
+    seed = getenv("SEED") ? atoi(getenv("SEED")) : 1;  // A deal that this way of playing wins.
     launch();
     wait(0.5f);
     picture("SplashScreen_Maker");
@@ -29,6 +44,37 @@ TEST_F(FirstOfflineGameTest, ANewPlayerWithoutAServiceFinishesAGameAgainstTheCom
     picture("LoginScreen");
     tap("Play Offline");
     waitFor<OfflineLobby>();
+    wait(1.2f);
+
+    tap("computer");
+    for (int round = 0; round < 5; ++round) playRound();
+    waitFor("You Won", 5);
+    wait(1);
+    ASSERT_NE(find<Particles>(), nullptr);
+    EXPECT_GT(find<Particles>()->particleCount(), 0);
+
+    tap("Home");
+    waitFor("PLAY VS COMPUTER");
+    EXPECT_THAT(sounds.looping(), ElementsAre("sounds/home_bgm.mp3"));
+}
+
+TEST_F(FirstOfflineGameTest, TheMenuLeadsBackToTheLobby) {
+    launchEmpty();
+    goTo<OfflineLobby>();
+    wait(1.3f);
+    tap("computer");
+    tap("btnMenu");
+    wait(0.7f);
+    picture("GameMenu_Offline");
+    EXPECT_FALSE(sees("Game Info"));
+
+    tap("Exit to Menu");
+    waitFor("If you quit, you will lose this game.");
+    picture("ExitPopup_Computer");
+    tap("Exit");
+    waitFor<OfflineLobby>();
+    EXPECT_EQ(game().getIntegerForKey("GamePlayExitType"), EXIT_TYPE_LEFT_COMPUTER);
+    EXPECT_EQ(host.logged("mode_status", "comp_exit"), 1);
 }
 
 }  // namespace
