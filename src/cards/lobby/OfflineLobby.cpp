@@ -49,6 +49,7 @@ Skeleton* looping(Skeleton* icon, const std::string& animation) {
 
 OfflineLobby::OfflineLobby() : GameScene(offlineLobbySceneAssetList, SCENE_ID_OFFLINE_LOBBY) {
     popups().removeAllPopups();
+    game().stopSounds();  // The table's music would play on under the lobby's.
 }
 
 void OfflineLobby::AssetsLoaded() {
