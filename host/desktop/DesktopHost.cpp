@@ -1,6 +1,7 @@
 #include "desktop/DesktopHost.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include <sys/utsname.h>
 
@@ -23,6 +24,7 @@ constexpr const char* kDeviceId = "deviceId";
 constexpr const char* kReminders = "reminders";
 /// A window never turns. The game reads 0 as "not reported".
 constexpr int kLandscape = 1;
+constexpr std::time_t kSecondsPerDay = 24 * 60 * 60;
 
 ValueMap parse(const std::string& json) { return ZLayer::ZSerialisationUtil::getValueMapFromString(json); }
 
@@ -31,6 +33,19 @@ std::string storeAddressOf(const std::string& link) {
     const std::string& ownPage = settings().links.storePage;
     if (link.empty()) return ownPage;
     return contains(link, ":") ? link : ownPage.substr(0, ownPage.find_last_of("/=") + 1) + percentEncoded(link);
+}
+
+/// A reminder's data may name the days from now, the hour and the minute in place of a delay.
+std::int64_t dueMillis(std::int64_t delayMillis, const Value& time) {
+    const std::int64_t now = wallClock().nowMillis();
+    if (time.asVector().empty()) return now + delayMillis;
+    const std::time_t day = now / 1000 + time.at(0).asInt() * kSecondsPerDay;
+    std::tm due{};
+    localtime_r(&day, &due);
+    due.tm_hour = time.at(1).asInt();
+    due.tm_min = time.at(2).asInt();
+    due.tm_sec = 0;
+    return std::int64_t{std::mktime(&due)} * 1000;
 }
 
 }  // namespace
@@ -108,12 +123,12 @@ std::string DesktopHost::getNotificationData() { return ""; }
 void DesktopHost::resetNotificationData() {}
 
 void DesktopHost::scheduleLocalNotification(int id, const std::string& title, const std::string&,
-                                            std::int64_t delayMillis, int repeat, const std::string&) {
-    const std::int64_t due = wallClock().nowMillis() + delayMillis;
+                                            std::int64_t delayMillis, int repeat, const std::string& json) {
+    const std::int64_t due = dueMillis(delayMillis, parse(json)["time"]);
     ValueMap reminders = state_[kReminders].asMap();
     reminders[std::to_string(id)] = ValueMap{{"due", std::to_string(due)}, {"repeats", repeat != 0}};
     state_.set(kReminders, reminders);
-    log("reminder", title + " in " + std::to_string(delayMillis / 1000) + " s");
+    log("reminder", title + " due=" + std::to_string(due));
 }
 
 void DesktopHost::unscheduleLocalNotification(int id) {

@@ -31,6 +31,7 @@ TEST_F(DesktopHostTest, TheDeviceAndItsRemindersOutliveARestart) {
     native().scheduleLocalNotification(12, "Daily", "", 60'000, -1, "{}");
     native().scheduleLocalNotification(13, "Withdrawn", "", 60'000, -1, "{}");
     native().unscheduleLocalNotification(13);
+    native().scheduleLocalNotification(14, "In three days", "", 0, 0, R"({"time": [3, 19, 0]})");
 
     launchEmpty();
     EXPECT_EQ(native().getUniqueID(), deviceId);
@@ -38,6 +39,9 @@ TEST_F(DesktopHostTest, TheDeviceAndItsRemindersOutliveARestart) {
     EXPECT_FALSE(native().isLocalNotificationSchedule(13));
     clock.advance(61);
     EXPECT_FALSE(native().isLocalNotificationSchedule(11));
+    EXPECT_TRUE(native().isLocalNotificationSchedule(14));
+    clock.advance(4 * 24 * 3600);
+    EXPECT_FALSE(native().isLocalNotificationSchedule(14));
     EXPECT_TRUE(native().isLocalNotificationSchedule(12));
 
     files().write(home.path() + "host.json", "{\"deviceId\":");
@@ -149,7 +153,7 @@ TEST_F(DesktopHostTest, BannersAndInterstitialsShowOnlyWhenTheSettingsAsk) {
         EXPECT_EQ(sees("Advertisement"), asked);
     }
     picture("HostInterstitial");
-    tap("Close");
+    press(Key::Back);
     hideBanner(AD_TYPE_MENU_BANNER);
     EXPECT_FALSE(sees("Sandbox banner"));
 }
