@@ -1,32 +1,21 @@
 #include <filesystem>
 
-#include <zip.h>
-
 #include "engine/io/Json.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/io/PropertyList.h"
 #include "engine/io/Zip.h"
 #include "support/EngineTest.h"
+#include "support/Zips.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using support::zipOf;
 using testing::ElementsAre;
 using testing::FieldsAre;
 
-class DataTest : public support::EngineTest {
-protected:
-    std::string zipOf(const std::vector<ZipEntry>& entries) {
-        const std::string path = home.path() + "made.zip";
-        zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
-        for (const auto& [name, bytes] : entries) {
-            zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
-        }
-        zip_close(archive);
-        return files().read(path).value();
-    }
-};
+using DataTest = support::EngineTest;
 
 TEST(ValueTest, ConvertsLenientlyBetweenTextNumberAndBool) {
     const struct {
