@@ -35,10 +35,10 @@ function shuffle(i) {
 
 /** From the pack to the four seats, as [x, y] in the pack's scale. */
 const SEATS = [
-  [0, -760],
-  [1080, -80],
-  [0, 380],
-  [-1080, -80],
+  [-1020, -340],
+  [1020, -340],
+  [900, 200],
+  [-900, 200],
 ];
 
 function deal([x, y], i) {

@@ -1,4 +1,5 @@
-// The cosmetics and gifts. All are packaged, so they need no address; a newer version names its download instead.
+// The cosmetics and gifts. The game downloads only a version that it does not carry; "{service}" is filled in by the
+// service. A picture is named by its packaged file, or by an address.
 
 // prettier-ignore
 const AVATARS = ["Classic", "Arjun", "Priya", "Veer", "Maya", "Kabir", "Zara", "Dada", "Ruby", "Detective", "Princess",
@@ -15,7 +16,7 @@ const pictures = (kind, names, first) =>
 export const inventory = {
   avatar: pictures("avatar", AVATARS, 0),
   profileFrames: pictures("frame", FRAMES, 1),
-  cards: { slug: "Card", version: "2", image: "", maxCards: DECKS.length, names: DECKS },
+  cards: { slug: "Card", version: "2", image: "{service}/downloads/deck/2", maxCards: DECKS.length, names: DECKS },
   emoji: [],
 };
 
@@ -28,4 +29,12 @@ export const gifts = [
   ["Cake", { coins: 200 }],
   ["Heart", { cash: 1 }],
   ["Trophy", { cash: 2 }],
-].map(([gName, price], i) => ({ gID: i + 1, gName, version: 1, gUrl: "", coins: 0, cash: 0, ...price }));
+].map(([gName, price], i) => ({
+  gID: i + 1,
+  gName,
+  version: 1,
+  gUrl: `{service}/downloads/gift/${i + 1}_1`,
+  coins: 0,
+  cash: 0,
+  ...price,
+}));

@@ -14,7 +14,10 @@ export default function downloads(service) {
       if (!service.filesFolder || !PLAIN_NAME.test(name)) throw missing;
       const folder = path.join(service.filesFolder, folderOf(name));
       const files = await fs.readdir(folder).catch(() => Promise.reject(missing));
-      const entries = files.map(async (file) => [`${leadingFolder}/${file}`, await fs.readFile(path.join(folder, file))]);
+      const entries = files.map(async (file) => [
+        `${leadingFolder}/${file}`,
+        await fs.readFile(path.join(folder, file)),
+      ]);
       return { type: "application/zip", body: zipOf(await Promise.all(entries)) };
     });
 

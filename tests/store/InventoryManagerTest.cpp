@@ -1,5 +1,3 @@
-#include "store/inventory/InventoryManager.h"
-
 #include <filesystem>
 #include <set>
 
@@ -8,6 +6,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "skeleton/Skeleton.h"
+#include "store/inventory/InventoryManager.h"
 #include "support/OnlineTest.h"
 #include "support/Zips.h"
 
@@ -55,9 +54,9 @@ TEST_F(PackagedInventoryTest, AHostileOrIncompleteZipWritesNothing) {
     const std::string sound = kiteWith("any/Kite.atlas.txt", "any/more/notes");
     const std::set<std::string> before = everythingIn(home.path());
 
-    for (const std::string& archive :
-         {kiteWith("any/Kite.atlas.txt", "any/../../../escaped"), kiteWith("any/Kite.atlas.txt", home.path() + "escaped"),
-          kiteWith("any/Other.atlas.txt", "notes"), sound.substr(0, sound.size() / 2)}) {
+    for (const std::string& archive : {kiteWith("any/Kite.atlas.txt", "any/../../../escaped"),
+                                       kiteWith("any/Kite.atlas.txt", home.path() + "escaped"),
+                                       kiteWith("any/Other.atlas.txt", "notes"), sound.substr(0, sound.size() / 2)}) {
         EXPECT_FALSE(gift.installDownloaded(archive));
         EXPECT_EQ(everythingIn(home.path()), before);
     }
@@ -75,11 +74,14 @@ protected:
         deck.editMap()["version"] = "3";
         Value gift = game().globalConfigVO->section("gift_config")["list"].at(0);
         gift.editMap()["version"] = 2;
-        reconfigure(toJson(ValueMap{{"inventory_config", ValueMap{{"avatar", ValueVector{avatarChanges}}, {"cards", deck}}},
-                                    {"gift_config", ValueMap{{"list", ValueVector{gift}}}}}));
+        reconfigure(
+            toJson(ValueMap{{"inventory_config", ValueMap{{"avatar", ValueVector{avatarChanges}}, {"cards", deck}}},
+                            {"gift_config", ValueMap{{"list", ValueVector{gift}}}}}));
     }
 
-    ErrorCode fetch() { return await([](auto done) { inventory().startWithInventory(done); }).code; }
+    ErrorCode fetch() {
+        return await([](auto done) { inventory().startWithInventory(done); }).code;
+    }
 };
 
 TEST_F(InventoryDownloadTest, ANewerAvatarDeckAndGiftAreDownloadedOnce) {
@@ -105,7 +107,8 @@ TEST_F(InventoryDownloadTest, ANewerAvatarDeckAndGiftAreDownloadedOnce) {
 TEST_F(InventoryDownloadTest, AFailedDownloadStopsTheChainAndLeavesThePackagedVersionInUse) {
     launchOnline();
     announceNewVersions();
-    for (const auto& [path, stage] : {std::pair{kAvatarPath, INVENTORY_STATE_AVATARS}, {kDeckPath, INVENTORY_STATE_CARDS}}) {
+    for (const auto& [path, stage] :
+         {std::pair{kAvatarPath, INVENTORY_STATE_AVATARS}, {kDeckPath, INVENTORY_STATE_CARDS}}) {
         for (const ValueMap& how : {ValueMap{{"drop", true}}, ValueMap{{"status", 404}}, ValueMap{{"garbage", true}}}) {
             service.fault(path, how);
             EXPECT_EQ(fetch(), ERROR_CODE_FAILED) << path << toJson(how);
@@ -121,9 +124,9 @@ TEST_F(InventoryDownloadTest, AFailedDownloadStopsTheChainAndLeavesThePackagedVe
 TEST_F(InventoryDownloadTest, TheConfigurationCannotSteerWhereFilesAreReadOrWritten) {
     launchOnline();
     const std::set<std::string> before = everythingIn(home.path());
-    for (const ValueMap& changes : {ValueMap{{"slug", "../escaped"}}, ValueMap{{"version", "2/../../escaped"}},
-                                    ValueMap{{"image", "../icon.png"}},
-                                    ValueMap{{"image", "file://" + files().fullPath("res/icon.png")}}}) {
+    for (const ValueMap& changes :
+         {ValueMap{{"slug", "../escaped"}}, ValueMap{{"version", "2/../../escaped"}},
+          ValueMap{{"image", "../icon.png"}}, ValueMap{{"image", "file://" + files().fullPath("res/icon.png")}}}) {
         announceNewVersions(changes);
         EXPECT_EQ(fetch(), ERROR_CODE_FAILED) << toJson(changes);
         EXPECT_EQ(everythingIn(home.path()), before);
