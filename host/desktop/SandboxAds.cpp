@@ -24,12 +24,12 @@ Rect areaOf(AdType banner) {
 }
 
 void offerVideo(Tarlow::RewardVideoPlacement placement) {
-    const Choice skip{"Skip", [placement] { rewardVideoAdsFinished(placement, 0); }};
+    const Choice skip{"Skip it", [placement] { rewardVideoAdsFinished(placement, 0); }};
     const auto watch = [placement, skip] {
         showTimedSheet({"video", "The video is playing", "Your reward comes when it ends.", {}, skip}, kVideoTime,
                        [placement] { rewardVideoAdsFinished(placement, 1); });
     };
-    showSheet({"video", "Rewarded video", "Watch it to the end to earn the reward.", {{"Watch", watch}}, skip});
+    showSheet({"video", "Rewarded video", "Watch it to the end to earn the reward.", {{"Watch it", watch}}, skip});
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ void SandboxAds::show(AdSlot slot, Tarlow::RewardVideoPlacement placement) {
     }
     readySlots_.erase(slot);
     if (isRewarded(slot.type)) return offerVideo(placement);
-    showSheet({"advert", "Advertisement", "A phone would show a full-screen ad here.", {}, {"Close"}});
+    showSheet({"advert", "Advertisement", "A phone would show a full-screen ad here.", {}, {"Close the ad"}});
 }
 
 void SandboxAds::hide(AdSlot slot) {

@@ -56,7 +56,7 @@ void SandboxStore::offer(const std::string& productId) {
     showSheet({"store",
                contentsOf(pack) + " · " + priceOf(pack),
                "No money is charged.",
-               {{"Buy", [this, productId] { sell(productId); }}, {"Fail", answerPurchaseFailed}},
+               {{"Buy it", [this, productId] { sell(productId); }}, {"Fail", answerPurchaseFailed}},
                {"Cancel", answerPurchaseCancelled}});
 }
 

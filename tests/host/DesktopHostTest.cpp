@@ -104,7 +104,7 @@ TEST_F(DesktopHostTest, TheStoreQuotesPricesAndKeepsAPaymentUntilItIsConsumed) {
     EXPECT_EQ(pack["displayPrice"].asString(), "₹" + pack["price"].asString() + ".00");
 
     std::vector<int> outcomes;
-    for (const char* button : {"Cancel", "Fail", "Buy"}) {
+    for (const char* button : {"Cancel", "Fail", "Buy it"}) {
         IAPManager::getInstance()->purchaseThis(pack["productId"].asString(), "starterPack",
                                                 [&](int code, auto&&...) { outcomes.push_back(code); });
         wait(0.3f);
@@ -128,11 +128,11 @@ TEST_F(DesktopHostTest, AVideoRewardsOnlyWhenWatchedToTheEnd) {
     auto* wheel = open<support::RewardedPopup>(POPUP_ID_LUCKY_SPIN);
     const int nodesBefore = Node::liveCount();
 
-    for (const auto& taps : {std::vector{"Skip"}, {"Watch", "Skip"}, {"Watch"}}) {
+    for (const auto& taps : {std::vector{"Skip it"}, {"Watch it", "Skip it"}, {"Watch it"}}) {
         showRewardedVideo(REWARD_PLACEMENT_LUCKY_SPIN);
         for (const char* button : taps) tap(button);
         wait(1.5f);
-        if (sees("Skip")) picture("HostVideo");
+        if (sees("Skip it")) picture("HostVideo");
         wait(2);
     }
     EXPECT_THAT(wheel->rewards, ElementsAre(0, 0, 1));
