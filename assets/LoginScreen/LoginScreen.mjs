@@ -1,6 +1,7 @@
 import { art, at, button, circle, element, glyph, layout, sheet, texts, tones } from "../kit/index.mjs";
 
-const X = 290;
+/** Far enough to the right that the toast of a failed login does not cover "Play Offline". */
+const X = 420;
 const PANEL = { y: -52, w: 820, h: 590 };
 const TITLE_Y = PANEL.y + PANEL.h / 2 - 4;
 
@@ -10,7 +11,7 @@ const loginButton = (tone, icon) =>
 export default [
   layout("LoginScreen", [
     element("SBg", "menuBg1"),
-    element("Rect", "dealer", -580, -10, 420, 1000),
+    element("Rect", "dealer", -520, -10, 420, 1000),
     element("Rect", "logo", X, 412),
     element("SBo", "Common/Pop_Up_Base", X, PANEL.y, PANEL.w, PANEL.h),
     [-1, 1].map((side) => element("Bo", "Common/goldenSpade", X + side * (PANEL.w / 2 - 2), PANEL.y)),

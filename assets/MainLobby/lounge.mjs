@@ -21,7 +21,7 @@ export const BAR_X = {
 
 export const backdrop = [
   element("SBg", "menuBg"),
-  element("Rect", "dealer", -750, -10, 420, 900),
+  element("Rect", "dealer", -698, 0, 420, 820),
   anchored("bottom", element("Rect", "LowerBase", 0, BAR.h / 2 - 10, BAR.w, BAR.h)),
 ];
 

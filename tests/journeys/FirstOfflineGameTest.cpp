@@ -68,6 +68,7 @@ TEST_F(FirstOfflineGameTest, TheMenuLeadsBackToTheLobby) {
 
     tap("Exit to Menu");
     waitFor("If you quit, you will lose this game.");
+    wait(0.3f);
     picture("ExitPopup_Computer");
     tap("Exit");
     waitFor<OfflineLobby>();

@@ -39,7 +39,8 @@ TEST_F(SplashScreenTest, ThePackagedConfigurationDoesNotReplaceANewerOne) {
     waitFor<LoginScreen>();
     game().setGlobalConfigVOs(R"({"login_rewards": {"fb_reward": 777}})");
     launch();
-    waitFor("777 & Save Progress");
+    waitFor("Accept");
+    EXPECT_EQ(game().loginRewardsVO->getIntValueFor("fb_reward"), 777);
 }
 
 class SplashRoadTest : public support::OnlineTest {

@@ -35,7 +35,7 @@ TEST_F(GameMenuTest, GameInfoComesBackAtItsPlaceAfterItWasClosed) {
 
     tap("btn_close");
     wait(1.2f);
-    EXPECT_FALSE(sees("GAME INFO"));
+    EXPECT_FALSE(sees("2.5K"));
     tap("Game Info");
     EXPECT_TRUE(sees("1200"));
     EXPECT_EQ(find<OptionGameInfo>()->getPosition(), place);
