@@ -1,6 +1,6 @@
 import { readFileSync } from "node:fs";
 import { packageFile } from "../../tools/assets/svg.mjs";
-import { art, group, path } from "./draw.mjs";
+import { art, clippedTo, group, path, rect, styled } from "./draw.mjs";
 
 const iconSets = {};
 
@@ -14,8 +14,8 @@ function icon(set, name, size, more = {}) {
   );
 }
 
-/** A Noto illustration: emoji("wrapped-gift", 96). */
-export const emoji = (name, size) => icon("noto", name, size);
+/** A Noto illustration: emoji("wrapped-gift", 96). Some have stray shapes outside their box. */
+export const emoji = (name, size) => styled(icon("noto", name, size), clippedTo(rect(0, 0, size, size, 0, "#000")));
 
 /** A Phosphor glyph in one colour: glyph("gear-fill", 48). */
 export const glyph = (name, size, colour = "#fff") => icon("ph", name, size, { color: colour });
