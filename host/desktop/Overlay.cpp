@@ -51,14 +51,9 @@ void loadPictures() {
     if (!pictures().hasFrame(frameName("card"))) pictures().loadSheet("Host/Host.plist");
 }
 
-/// The game's own labels get a black outline and shadow in Hindi, which would drown these dark letters.
-Label* plainLabel(const std::string& key, const TextStyle& style) {
-    return label(key, style)->setBold(false)->setOutline(kBlack, 0)->setShadow(kBlack.withAlpha(0), {});
-}
-
 /// A text in a box whose lower left corner is given.
 void addText(Node* parent, const std::string& text, const TextStyle& style, Rect box) {
-    addTo(parent, plainLabel(text, style.within(box.size)), box.centre());
+    addTo(parent, label(text, style.within(box.size)), box.centre());
 }
 
 class Sheet final : public ColourLayer {
@@ -100,7 +95,7 @@ private:
         top_ = height;
         const Vec2 middle = takeStrip(kMarkHeight);
         addTo(card_, sprite(frameName("mark")), middle);
-        addTo(card_, plainLabel("SANDBOX · nothing here is real", kMarkText), middle);
+        addTo(card_, label("SANDBOX · nothing here is real", kMarkText), middle);
     }
 
     void addHead(const SheetContent& content) {
@@ -136,7 +131,7 @@ private:
             const bool standsOut = i == 0 && choices.size() > 1;
             const Vec2 middle = Vec2{kMargin + i * step, kMargin} + size.centre();
             Button* button = addButton(choices[i], size, middle, standsOut ? "mainButton" : "button");
-            button->setTitle(plainLabel(choices[i].text, {.size = 36, .textColour = standsOut ? kWhite : kInk}));
+            button->setTitle(label(choices[i].text, {.size = 36, .textColour = standsOut ? kWhite : kInk}));
         }
     }
 
@@ -174,7 +169,7 @@ void showTimedSheet(const SheetContent& content, float seconds, std::function<vo
 
 void showToast(const std::string& text) {
     loadPictures();
-    Label* words = plainLabel(text, {.size = 36, .textColour = kInk});
+    Label* words = label(text, {.size = 36, .textColour = kInk});
     if (words->getContentSize().width > kWidestToastText) words->setBox({kWidestToastText, 0});
     const Size size = words->getContentSize() + kToastPadding;
 
@@ -194,7 +189,7 @@ void showToast(const std::string& text) {
 Node* showBannerStandIn(const Rect& area) {
     loadPictures();
     Sprite* banner = nineSlice(frameName("toast"), area.size);
-    addTo(banner, plainLabel("Sandbox banner", {.size = 36, .textColour = kFaintInk}), area.size.centre());
+    addTo(banner, label("Sandbox banner", {.size = 36, .textColour = kFaintInk}), area.size.centre());
     return addTo(stage().overlay(), banner, area.centre(), kBannerZOrder);
 }
 

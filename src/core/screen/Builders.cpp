@@ -5,11 +5,18 @@
 #include "framework/ZLabel.h"
 
 namespace Tarlow {
+namespace {
+
+bool isDark(Colour colour) { return 0.3f * colour.r + 0.59f * colour.g + 0.11f * colour.b < 110; }
+
+}  // namespace
 
 Label* label(const std::string& key, const TextStyle& style) {
     Label* text = ZLayer::ZLabel::createWithMultiLang(key, kGameFont, style.size, style.box, style.align, style.vAlign);
     text->setColour(style.colour);
     text->setTextColour(style.textColour)->setLineSpacing(style.lineSpacing);
+    // The black outline and shadow that Hindi labels come with would drown dark letters.
+    if (isDark(style.colour * style.textColour)) text->setOutline(kBlack, 0)->setShadow(kBlack.withAlpha(0), {});
     if (style.shrinks) text->setOverflow(Label::Overflow::Shrink);
     if (style.outline.width > 0) text->setOutline(style.outline.colour, style.outline.width);
     if (style.shadow.colour.a > 0) text->setShadow(style.shadow.colour, style.shadow.offset);
