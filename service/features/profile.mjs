@@ -23,7 +23,6 @@ const restingValues = (config) => ({
   freeCoinTimeLeft: 0,
   freeCoinAdsViewed: 0,
   isTaskNotification: false,
-  isPlayWithFriendsNotification: false,
   pendingRefundPopup: false,
   isPendingDeletion: false,
   chatMuteUserIds: [],
