@@ -6,6 +6,7 @@
 #include "lobby/DisconnectPopup.h"
 #include "lobby/Hud.h"
 #include "lobby/NoInternetPopup.h"
+#include "lobby/ReconnectPopup.h"
 #include "lobby/SplashScreen.h"
 #include "store/inventory/InventoryManager.h"
 
@@ -13,7 +14,7 @@ namespace Tarlow::screenCalls {
 
 void showSplashScreen() { goTo<SplashScreen>(); }
 
-void showReconnectPopup() { notYetBuilt("ReconnectPopup"); }
+void showReconnectPopup() { openPopup<ReconnectPopup>(); }
 
 void showNoInternetPopup() { openPopup<NoInternetPopup>(); }
 

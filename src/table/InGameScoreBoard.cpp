@@ -1,6 +1,7 @@
 #include "table/InGameScoreBoard.h"
 
 #include "cards/common/SeatWidget.h"
+#include "core/screen/Touches.h"
 #include "engine/base/Strings.h"
 
 namespace Tarlow {
@@ -29,11 +30,7 @@ void InGameScoreBoard::closeIn(Node* table) {
 
 InGameScoreBoard::InGameScoreBoard(ValueMap table, Size size)
     : GameWidget(scoreBoardAssetList, size), pointsTable(std::move(table)), rowSeats(seatsByPlace(pointsTable)) {
-    const auto onEnd = [this](const Touch& touch) { onTouchEnded(touch); };
-    addListener({.touchBegan = [](const Touch&) { return true; },
-                 .touchEnded = onEnd,
-                 .touchCancelled = onEnd,
-                 .swallowsTouches = false});
+    listenForTouchOutside(this, [this] { removeFromParent(); });
 }
 
 void InGameScoreBoard::WidgetAssetsLoaded() {
@@ -51,10 +48,6 @@ Node* InGameScoreBoard::CreateCustomLayoutObject(ZLayer::LayoutData element) {
     if (element.is("Label", "round"))
         return add(label(formatted("Round %d", std::max(pointsTable["roundIndex"].asInt(), 0) + 1), kText), element);
     return nullptr;
-}
-
-void InGameScoreBoard::onTouchEnded(const Touch& touch) {
-    if (!getBoundingBox().contains(touch.location)) removeFromParent();
 }
 
 }  // namespace Tarlow

@@ -19,8 +19,6 @@ private:
     void WidgetAssetsLoaded() override;
     Node* CreateCustomLayoutObject(ZLayer::LayoutData element) override;
 
-    void onTouchEnded(const Touch& touch);
-
     const ValueMap pointsTable;
     const SeatOrder rowSeats;
 };

@@ -1,0 +1,54 @@
+// The grid of all cards, a house to a row with the ace first, and the offer that covers it.
+import {
+  art,
+  element,
+  layout,
+  palette,
+  panel,
+  path,
+  range,
+  sheet,
+  stroked,
+  suit,
+  texts,
+  vertical,
+} from "../kit/index.mjs";
+
+/** The button is near the top of the screen, so the panel hangs a little lower than it. */
+const [W, H, Y] = [416, 176, -14];
+const FACES = [1, ...range(12, 2).reverse()];
+const HOUSE_INKS = ["#ffffff", "#ff6b7a"];
+
+const rowY = (house) => Y + 58 - house * 39;
+/** The ten is wider than the rest. */
+const columnX = (column) => -153 + column * 27.4 + 4 * Math.sign(column - 4) + 4;
+
+const row = (letter, house) => [
+  element("Bo", `house_${house}`, -184, rowY(house) + 1),
+  FACES.map((face, column) => element("Label", `${letter}_${face}`, columnX(column), rowY(house))),
+];
+
+export default [
+  layout("RemainingCards", [element("SBo", "base", 0, Y, W, H), [..."SHCD"].map(row)]),
+
+  layout("RemainingCards/RemainingCardsBuy", [
+    element("SBo", "cover", 0, Y, W, H),
+    element("Label", "title", 0, Y + 54, W - 60, 40),
+    element("Label", "msg", 0, Y + 14, W - 60, 40),
+    element("Button2", "buy", 0, Y - 44, 170, 68),
+  ]),
+
+  sheet("RemainingCards/RemainingCards.plist", {
+    base: panel(90, 90, { radius: 24, border: 3, fill: palette.plum }),
+    cover: panel(90, 90, { radius: 24, border: 3, fill: vertical("#4a2296", "#2f1466") }),
+    strike: art(24, 22, path("M3 18L21 4", "none", stroked("#e0304ac0", 2.5))),
+    ...Object.fromEntries(range(4).map((house) => [`house_${house}`, suit(house, 26, HOUSE_INKS[house % 2])])),
+  }),
+
+  texts({
+    "Check Remaining Cards": "बचे हुए पत्ते देखें",
+    "*For %d Sec only*": "*सिर्फ़ %d सेकंड के लिए*",
+    "You do not have enough cash!": "आपके पास पर्याप्त कैश नहीं है!",
+    "Limit reached for this round!": "इस राउंड की सीमा पूरी हो गई!",
+  }),
+];
