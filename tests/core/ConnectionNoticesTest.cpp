@@ -38,7 +38,8 @@ TEST_F(ConnectionNoticesTest, ALostConnectionOpensTheNoticeThatSuitsTheScene) {
     EXPECT_THAT(openIds(), ElementsAre(POPUP_ID_NO_INTERNET, POPUP_ID_UPDATE));
 
     loseConnectionIn(SCENE_ID_GAMEPLAY);
-    EXPECT_THAT(openIds(), testing::Not(testing::Contains(POPUP_ID_NO_INTERNET)));
+    game().onDisconnectSocket();
+    EXPECT_THAT(openIds(), ElementsAre(POPUP_ID_RECONNECT));
 }
 
 }  // namespace
