@@ -25,13 +25,13 @@ import {
   well,
 } from "../kit/index.mjs";
 
-const [W, H] = [1360, 700];
+const [W, H] = [1360, 712];
 const TOP = 340;
 const COLUMN = 230;
 const HEADS_X = -468;
 const [FIRST_ROW_Y, ROW_STEP, TOTALS_Y] = [10, 56, -282];
-const [TABLE_Y, TABLE_H] = [-26, 592];
-const BUTTONS_Y = -432;
+const [TABLE_Y, TABLE_H] = [-32, 604];
+const BUTTONS_Y = -448;
 
 const columnX = (place) => -178 + place * COLUMN;
 const rowY = (round) => FIRST_ROW_Y - (round - 1) * ROW_STEP;

@@ -3,7 +3,7 @@ import { resultChatPresets } from "../config/words.mjs";
 import { element, layout, texts } from "../kit/index.mjs";
 
 const [ROW_W, ROW_H, GAP, MARGIN] = [360, 76, 13, 24];
-const [X, BOTTOM] = [-500, -368];
+const [X, BOTTOM] = [-500, -384];
 const H = Object.keys(resultChatPresets).length * (ROW_H + GAP) - GAP + 2 * MARGIN;
 
 export default [

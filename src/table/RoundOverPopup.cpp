@@ -113,9 +113,9 @@ Node* RoundOverPopup::buildPlaceBadge(const ZLayer::LayoutData& element) {
 }
 
 Node* RoundOverPopup::addHud(const ZLayer::LayoutData& element) {
+    addChild(hudCutOut = game().createHudCutOut(true, true, false));
     Hud* display = Hud::showOn(this, element);
     display->setEnableBtns(false, false, false);
-    addChild(hudCutOut = game().createHudCutOut(true, true, false));
     runAfter(kProfileLiftDelay, [] { liftHudProfile(true); });
     return display;
 }

@@ -1,5 +1,4 @@
 #include "competition/ArenaNotification.h"
-
 #include "engine/scene/Progress.h"
 #include "support/GameTest.h"
 

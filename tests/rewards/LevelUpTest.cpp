@@ -1,5 +1,4 @@
 #include "rewards/LevelUp.h"
-
 #include "skeleton/Skeleton.h"
 #include "support/GameTest.h"
 

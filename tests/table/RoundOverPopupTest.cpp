@@ -1,8 +1,7 @@
-#include "table/RoundOverPopup.h"
-
 #include "engine/io/Files.h"
 #include "framework/Probes.h"
 #include "support/OnlineTest.h"
+#include "table/RoundOverPopup.h"
 
 namespace Tarlow {
 namespace {
@@ -47,7 +46,7 @@ protected:
     std::string textOf(const std::string& name) const { return static_cast<Label*>(find(name))->getText(); }
     bool isEnabled(const std::string& name) const { return static_cast<Button*>(find(name))->isEnabled(); }
     bool showsFrame(const std::string& name, const std::string& frame) const {
-        return static_cast<Sprite*>(find(name))->getFrame().box == sprite(frame)->getFrame().box;
+        return static_cast<Sprite*>(find(name))->getFrame().area.origin == sprite(frame)->getFrame().area.origin;
     }
 };
 
@@ -73,9 +72,25 @@ TEST_F(RoundOverPopupTest, TheResultFollowsTheModeAndThePlace) {
         std::vector<std::string> badges;
         GamePlayExitType exitType;
     } cases[] = {
-        {5, GAME_MODE_CLASSIC, 0, false, "You Won", "classic_mode_status", "classic_2_wins", {"badge_1"}, EXIT_TYPE_ENDED_CLASSIC},
+        {5,
+         GAME_MODE_CLASSIC,
+         0,
+         false,
+         "You Won",
+         "classic_mode_status",
+         "classic_2_wins",
+         {"badge_1"},
+         EXIT_TYPE_ENDED_CLASSIC},
         {1, GAME_MODE_QUICK, 3, false, "RESULT", "quick_mode_status", "quick_2_loses", {}, EXIT_TYPE_ENDED_QUICK},
-        {1, GAME_MODE_FRIENDS, 1, true, "RESULT", "pwf_mode_status", "pwf_quick_2_wins_R2", {"badge_2", "badge_3"}, EXIT_TYPE_ENDED_FRIENDS},
+        {1,
+         GAME_MODE_FRIENDS,
+         1,
+         true,
+         "RESULT",
+         "pwf_mode_status",
+         "pwf_quick_2_wins_R2",
+         {"badge_2", "badge_3"},
+         EXIT_TYPE_ENDED_FRIENDS},
     };
     for (const auto& [rounds, mode, place, isTie, title, event, value, badges, exitType] : cases) {
         openAfter(rounds, rounds, mode, place, isTie);
