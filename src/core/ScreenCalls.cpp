@@ -1,5 +1,6 @@
 #include "core/ScreenCalls.h"
 
+#include "lobby/MainLobby.h"
 #include "cards/offline/OfflineGamePlay.h"
 #include "core/screen/Navigation.h"
 #include "framework/NotYetBuilt.h"
@@ -23,7 +24,7 @@ void showDisconnectPopup() { openPopup<DisconnectPopup>(); }
 void startInventory() { inventory(); }
 
 void runLobbyPopupSequence() {
-    if (scenes().currentSceneId == SCENE_ID_MAIN_LOBBY) notYetBuilt("MainLobby");
+    if (auto* lobby = currentSceneAs<MainLobby>()) lobby->openPopupWithSequence();
 }
 
 void refreshLeaderboardStats() {

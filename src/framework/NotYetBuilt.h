@@ -4,5 +4,5 @@
 
 #include "engine/base/Log.h"
 
-/// Stands where the game will call into a class that does not exist yet.
-inline void notYetBuilt(const std::string& className) { engine::logLine(className + " is not built yet"); }
+/// Stands where the game will call into a class that does not exist yet, with the arguments that the call will take.
+void notYetBuilt(const std::string& className, const auto&...) { engine::logLine(className + " is not built yet"); }

@@ -1,5 +1,6 @@
 #include "lobby/Hud.h"
 
+#include "lobby/MainLobby.h"
 #include "core/screen/Coins.h"
 #include "engine/Runtime.h"
 #include "engine/render/Pictures.h"
@@ -35,14 +36,13 @@ Sprite* sized(Sprite* picture, Size size) {
 }
 
 /// The main lobby lets an action pass only while it is online; otherwise it reconnects and replays it.
-bool passesLobbyGate([[maybe_unused]] const ZLayer::ZButton::Callback& replay) {
-    if (isInMainLobby()) notYetBuilt("MainLobby");  // return isUserConnected(replay)
-    return true;
+bool passesLobbyGate(const ZLayer::ZButton::Callback& replay) {
+    auto* lobby = currentSceneAs<MainLobby>();
+    return !lobby || lobby->isUserConnected(replay);
 }
 
 void openStore(StoreTab tab) {
     if (!passesLobbyGate([tab](ZLayer::ZButton*) { openStore(tab); })) return;
-    if (isInMainLobby() && game().isMaintenaceOn()) return notYetBuilt("MainLobby");  // openMaintenancePopup
     notYetBuilt("IAPPopup");
 }
 

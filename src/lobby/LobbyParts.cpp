@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/actions/Actions.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/ScrollView.h"
 #include "skeleton/Skeleton.h"
@@ -30,6 +31,8 @@ constexpr TextStyle kTileCaption{
     .size = 40, .box = {280, 108}, .shrinks = true, .lineSpacing = -10, .shadow = {kNightViolet, {0, -3}}};
 constexpr float kTileCaptionY = 69;
 constexpr float kStripOverhang = 400;
+
+Action swellAndShrink() { return forever(sequence(scaleTo(1, 1.5f), scaleTo(1, 1))); }
 
 }  // namespace
 
@@ -69,6 +72,19 @@ ZLayer::ZButton* addPlayTile(ScrollView* strip, const ZLayer::LayoutData& elemen
     button->setTitle(label(tile->caption, kTileCaption));
     button->getTitle()->setPositionY(kTileCaptionY);
     return addTo(strip, button, element.position - strip->getPosition());
+}
+
+Sprite* pulsing(Sprite* badge) {
+    badge->runAction(swellAndShrink());
+    return badge;
+}
+
+Sprite* counterDisc(const ZLayer::LayoutData& element) { return pulsing(sprite(element.folder + "/Red_Circle.png")); }
+
+Label* counterLabel() {
+    Label* number = label("", {.size = 25});
+    number->runAction(swellAndShrink());
+    return number;
 }
 
 Skeleton* addSpinWheelIcon(Node* lobby, const ZLayer::LayoutData& element) {

@@ -23,6 +23,12 @@ ScrollView* addPlayStrip(Node* lobby, const ZLayer::LayoutData& element);
 /// The captioned tile of the element "quickPlay", "online", "pwf" or "computer"; null for another.
 ZLayer::ZButton* addPlayTile(ScrollView* strip, const ZLayer::LayoutData& element, ZLayer::ZButton::Callback onClick);
 
+/// Swells and shrinks for ever, like everything that asks for attention.
+Sprite* pulsing(Sprite* badge);
+// A red disc and the number on it, which pulse together.
+Sprite* counterDisc(const ZLayer::LayoutData& element);
+Label* counterLabel();
+
 // The animated icons. The first two play nothing yet.
 Skeleton* addSpinWheelIcon(Node* lobby, const ZLayer::LayoutData& element);
 Skeleton* addFreeCoinsIcon(Node* lobby, const ZLayer::LayoutData& element);

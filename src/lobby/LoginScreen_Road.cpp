@@ -1,4 +1,5 @@
 // From the tap on a login button to the main lobby.
+#include "lobby/MainLobby.h"
 #include "core/native/Native.h"
 #include "framework/NotYetBuilt.h"
 #include "framework/ZSerialisationUtil.h"
@@ -19,7 +20,7 @@ void logLogin(const std::string& kind) {
     logFirstTime("first_loggedIn", "login_" + kind);
 }
 
-void openMainLobby() { notYetBuilt("MainLobby"); }
+void openMainLobby() { goTo<MainLobby>(false); }
 
 }  // namespace
 

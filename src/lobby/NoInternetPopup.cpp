@@ -1,5 +1,6 @@
 #include "lobby/NoInternetPopup.h"
 
+#include "lobby/MainLobby.h"
 #include "framework/NotYetBuilt.h"
 #include "server/SocketManager.h"
 
@@ -36,7 +37,7 @@ void NoInternetPopup::HD_onHomeBtnClick(ZLayer::ZButton*) {
     // collectPrizeIfNoInternetHomePressed
     if (popups().getPopupWithId(POPUP_ID_LEADERBOARD_PRIZE_CLAIMED)) notYetBuilt("LeaderboardPrizeClaimedOverlay");
     close();
-    notYetBuilt("MainLobby");
+    goTo<MainLobby>(false);
 }
 
 void NoInternetPopup::onSocketConnect(ErrorCode code) {

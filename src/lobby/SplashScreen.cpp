@@ -1,11 +1,11 @@
 #include "lobby/SplashScreen.h"
 
+#include "lobby/MainLobby.h"
 #include "core/native/Native.h"
 #include "core/screen/Ads.h"
 #include "core/screen/Dealer.h"
 #include "engine/io/Files.h"
 #include "engine/render/Pictures.h"
-#include "framework/NotYetBuilt.h"
 #include "framework/ZSerialisationUtil.h"
 #include "lobby/LoginScreen.h"
 #include "server/ConfigManager.h"
@@ -77,7 +77,7 @@ void applyLocalConfiguration() {
     game().setStringForKey(game().getVersionConfigStr(), version.asString());
 }
 
-void openMainLobby() { notYetBuilt("MainLobby"); }
+void openMainLobby() { goTo<MainLobby>(false); }
 
 void openLoginScreen() {
     game().logoutPlayer();

@@ -1,12 +1,12 @@
 #include "store/IAPManager.h"
 
+#include "lobby/MainLobby.h"
 #include "core/GameController.h"
 #include "core/data/ConfigVOs.h"
 #include "core/data/PlayerDetailVO.h"
 #include "core/native/Native.h"
 #include "core/screen/Navigation.h"
 #include "engine/Runtime.h"
-#include "framework/NotYetBuilt.h"
 #include "framework/ZSerialisationUtil.h"
 #include "server/ServerManager.h"
 
@@ -57,7 +57,7 @@ void creditSilently(const Value& data) {
     player.setValueFor(PlayerDetailVO::kIsSmallPackPurchased, data[PlayerDetailVO::kIsSmallPackPurchased].asBool());
     // The pack holds avatars and a frame, which only the profile lists.
     server().getProfile();
-    if (scenes().currentSceneId == SCENE_ID_MAIN_LOBBY) notYetBuilt("MainLobby");  // refreshTenRupeeIcon
+    if (auto* lobby = currentSceneAs<MainLobby>()) lobby->refreshTenRupeeIcon();
 }
 
 }  // namespace

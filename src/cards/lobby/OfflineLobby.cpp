@@ -1,7 +1,7 @@
 #include "cards/lobby/OfflineLobby.h"
 
 #include "cards/lobby/SettingsOffline.h"
-#include "cards/offline/OfflineGamePlay.h"
+#include "lobby/Seating.h"
 #include "core/native/Native.h"
 #include "core/screen/Dealer.h"
 #include "engine/ui/ScrollView.h"
@@ -17,16 +17,6 @@ const ZLayer::AssetDescriptor offlineLobbySceneAssetList{.plistList = {"MainLobb
 
 constexpr float kOpeningSlideTime = 1;
 constexpr TextStyle kStatus{.size = 35, .align = HAlign::Left};
-
-constexpr const char* kComputerTable = R"({"tableId": "1234567890", "players": [
-    {"name": "Guest", "country": 2, "image": 1, "xp": 0, "loginType": 0, "_id": "5f2cd124b38d2563476f908b",
-     "facebookId": "", "inventorySelectedFrame": "1"},
-    {"name": "Bot-1", "country": 2, "image": 3, "xp": 0, "loginType": 0, "_id": "5f2c4e22b38d2563476f9085",
-     "inventorySelectedFrame": 1},
-    {"name": "Bot-2", "country": 2, "image": 4, "xp": 0, "loginType": 0, "_id": "5f2c4e35b38d2563476f9086",
-     "inventorySelectedFrame": 1},
-    {"name": "Bot-3", "country": 2, "image": 5, "xp": 0, "loginType": 0, "_id": "5f2c4e3bb38d2563476f9088",
-     "inventorySelectedFrame": 1}]})";
 
 /// A button without any handler would be silent too.
 void doNothing(ZLayer::ZButton*) {}
@@ -103,8 +93,7 @@ void OfflineLobby::onConnectBtnClick(ZLayer::ZButton*) {
 }
 
 void OfflineLobby::computerButtonClickFunc(ZLayer::ZButton*) {
-    game().setGamePlayers(kComputerTable);
-    goTo<OfflineGamePlay>(kEasy, kEasy, kEasy, kEasy);
+    startComputerGame(PlayerDetailVO("guest", {{"name", "Guest"}, {"image", 1}, {"inventorySelectedFrame", 1}}));
 }
 
 void OfflineLobby::onSettingsClick(ZLayer::ZButton*) { openPopup<SettingsOffline>(); }

@@ -1,5 +1,6 @@
 #include "cards/offline/OfflineGamePlay.h"
 
+#include "lobby/MainLobby.h"
 #include "cards/common/TablePicture.h"
 #include "cards/lobby/OfflineLobby.h"
 #include "cards/offline/OfflineBidSelectPopup.h"
@@ -7,7 +8,6 @@
 #include "cards/offline/OfflineRoundOverPopup.h"
 #include "core/screen/Ads.h"
 #include "core/screen/Dealer.h"
-#include "framework/NotYetBuilt.h"
 #include "server/ServerManager.h"
 #include "server/SocketManager.h"
 #include "social/ExitPopup.h"
@@ -116,7 +116,7 @@ void OfflineGamePlay::leaveGame() {
     if (isFromOfflineLobby) {
         goTo<OfflineLobby>();
     } else {
-        notYetBuilt("MainLobby");
+        goTo<MainLobby>(true);
     }
 }
 
@@ -127,7 +127,7 @@ void OfflineGamePlay::sendStatsToServer(const ValueMap& pointsTable, int rank) {
 void OfflineGamePlay::onProfileLoadComplete(ErrorCode) {
     showLoader(false);
     curState = OFFLINE_STATE_LEAVING;
-    notYetBuilt("MainLobby");
+    goTo<MainLobby>(true);
 }
 
 }  // namespace Tarlow

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/GameController.h"
+#include "core/data/PlayerDetailVO.h"
+
 namespace Tarlow {
 
 /// How far a player is through the guidance: the player's "tutorialFlag".
@@ -11,5 +14,7 @@ enum TutorialFlag : int {
     TUTORIAL_FLAG_PWF_PENDING,
     TUTORIAL_FLAG_PWF_DONE,
 };
+
+inline int tutorialFlag() { return game().playerVO->getIntValueFor(PlayerDetailVO::kTutorialFlag); }
 
 }  // namespace Tarlow

@@ -1,0 +1,104 @@
+// What the buttons do. One that the gate stops is run again from its start, without a button, once the lobby is online.
+#include "framework/NotYetBuilt.h"
+#include "framework/ZSerialisationUtil.h"
+#include "lobby/MainLobby.h"
+#include "lobby/OnlineLobby.h"
+#include "lobby/Seating.h"
+#include "server/ServerManager.h"
+#include "store/inventory/InventoryManager.h"
+
+namespace Tarlow {
+namespace {
+
+constexpr int kCoinPacksTab = 0;
+constexpr int kCardBacksTab = 0;
+
+void logMode(const std::string& mode) { game().logEvent("mode_type", mode, "mode_type"); }
+
+/// Raises the busy overlay for a popup that hides it once it has loaded; false while something else is under way.
+bool claimLoader() {
+    if (isLoaderShown()) return false;
+    showLoader(true);
+    return true;
+}
+
+}  // namespace
+
+void MainLobby::connectButtonClickFunc(ZLayer::ZButton*) { isUserConnected(); }
+
+void MainLobby::classicButtonClickFunc(ZLayer::ZButton*) {
+    logMode("classic_match");
+    if (isUserConnected(handler(&MainLobby::classicButtonClickFunc))) goTo<OnlineLobby>(GAME_MODE_CLASSIC, kClassicRounds);
+}
+
+void MainLobby::quickButtonClickFunc(ZLayer::ZButton*) {
+    logMode("quick_match");
+    if (isUserConnected(handler(&MainLobby::quickButtonClickFunc))) goTo<OnlineLobby>(GAME_MODE_QUICK, kQuickRounds);
+}
+
+void MainLobby::pwfButtonClickFunc(ZLayer::ZButton*) {
+    if (!isUserConnected(handler(&MainLobby::pwfButtonClickFunc))) return;
+    logMode("pwf_match");
+    notYetBuilt("PWFPopup");
+}
+
+void MainLobby::computerButtonClickFunc(ZLayer::ZButton*) {
+    logMode("comp");
+    startComputerGame(*game().playerVO);
+}
+
+void MainLobby::onStoreClick(ZLayer::ZButton*) {
+    if (isUserConnected(handler(&MainLobby::onStoreClick))) notYetBuilt("IAPPopup", kCoinPacksTab);
+}
+
+void MainLobby::onTaskClick(ZLayer::ZButton*) {
+    if (!isUserConnected(handler(&MainLobby::onTaskClick))) return;
+    game().logEvent("task_button", "task_tapped", "button");
+    notYetBuilt("TaskPopup");
+}
+
+void MainLobby::onInventoryClick(ZLayer::ZButton*) {
+    if (isUserConnected(handler(&MainLobby::onInventoryClick)) && inventory().isReady() && claimLoader()) {
+        notYetBuilt("InventoryPopup", kCardBacksTab);
+    }
+    game().logEvent("inventory_button", "inventory_tapped", "button");
+}
+
+void MainLobby::onLeaderboardClick(ZLayer::ZButton*) {
+    if (!isUserConnected(handler(&MainLobby::onLeaderboardClick))) return;
+    game().logEvent("leaderboard", "leaderboard_main_menu", "leaderboard");
+    notYetBuilt("Leaderboard");
+}
+
+void MainLobby::onTenRupeeBtnClick(ZLayer::ZButton*) {
+    if (!isUserConnected(handler(&MainLobby::onTenRupeeBtnClick))) return;
+    game().logEvent("earn_virtual_currency", "coin_special_pack_10rps_click_mainmenu", "earn");
+    notYetBuilt("TenRupeeIapPopup", game().iapPackVO->getVO()[IAPPackVO::kSmallPack].asVector());
+}
+
+void MainLobby::spinWheelButtonClickFunc(ZLayer::ZButton*) {
+    if (isUserConnected(handler(&MainLobby::spinWheelButtonClickFunc)) && claimLoader()) notYetBuilt("LuckySpin");
+}
+
+void MainLobby::freeCoinsButtonClickFunc(ZLayer::ZButton*) {
+    if (isUserConnected(handler(&MainLobby::freeCoinsButtonClickFunc)) && claimLoader()) notYetBuilt("FreeCoins");
+}
+
+void MainLobby::onArenaBtnClick(ZLayer::ZButton*) {
+    if (!isUserConnected(handler(&MainLobby::onArenaBtnClick))) return;
+    showLoader(true);
+    arenaButton->stopAllActions();
+    if (arenaNewTag) arenaNewTag->setVisible(false);
+    game().playerVO->setValueFor(PlayerDetailVO::kArenaIconClicked, true);
+    game().logEvent("arena_event", "arena_button_main_menu", "arena_event");
+    server().getArenaProfile(whileAlive(this, &MainLobby::onGetArenaProfileRequest));
+}
+
+void MainLobby::onGetArenaProfileRequest(ErrorCode code, const std::string& text) {
+    if (code != ERROR_CODE_OK) return showLoader(false);
+    // The popup takes the overlay over.
+    showLoader(true);
+    notYetBuilt("ArenaPopup", ZLayer::ZSerialisationUtil::getValueMapFromString(text));
+}
+
+}  // namespace Tarlow

@@ -1,0 +1,202 @@
+// What waits for the player in the lobby, one thing at a time.
+#include <algorithm>
+#include <utility>
+
+#include "core/data/TutorialFlag.h"
+#include "core/native/Native.h"
+#include "framework/NotYetBuilt.h"
+#include "framework/ZSerialisationUtil.h"
+#include "lobby/MainLobby.h"
+#include "lobby/MigrateNotice.h"
+#include "lobby/Stakes.h"
+#include "lobby/UpdatePopup.h"
+#include "server/SocketManager.h"
+
+namespace Tarlow {
+namespace {
+
+using ZLayer::ZSerialisationUtil;
+
+constexpr int kWinsBeforeRating = 2;
+constexpr int kWinsBeforeAskingAgain = 20;
+constexpr int kFirstComeBackReminder = 3;
+constexpr int kLastComeBackReminder = 6;
+constexpr int kChallengeAccepted = 4;
+
+PlayerDetailVO& player() { return *game().playerVO; }
+
+const Value& updateRules() { return game().gameConfigVO->getVO()[GameConfigVO::kUpdate]; }
+
+bool isOlderThan(const char* rule) {
+    return updateRules().has(rule) && updateRules()[rule].asInt() > Value(native().getVersionCode()).asInt();
+}
+
+void logOpenedBy(const std::string& notification) {
+    game().logEvent("push_notification_clicked", notification, "notification");
+}
+
+// The steps. Each tells whether it ends the run, which some do without opening anything: the later ones then wait.
+
+bool openWelcomeRewardPopup() {
+    const bool isFirstLogin = player().getBoolValueFor(PlayerDetailVO::kIsGuestLoginReward);
+    const bool isSocialLogin = player().getBoolValueFor(PlayerDetailVO::kIsLoginReward);
+    if (!isFirstLogin && !isSocialLogin) return false;
+    if (sockets().isConnected()) notYetBuilt("WelcomeReward", isFirstLogin, isSocialLogin);
+    return true;
+}
+
+bool demandUpdate(bool isFirstVisit) {
+    if (!isOlderThan("androidHard")) return false;
+    if (isFirstVisit) openPopup<UpdatePopup>(updateRules()["androidMsg"].asString(), true);
+    return true;
+}
+
+bool remindOfDeletion() {
+    if (!player().getBoolValueFor(PlayerDetailVO::kIsPendingDeletion)) return false;
+    notYetBuilt("PlayerDelete", true);
+    return true;
+}
+
+bool offerMigration() {
+    if (player().getStrValueFor(PlayerDetailVO::kFacebookId).empty()) return false;
+    if (popups().getPopupWithId(POPUP_ID_MIGRATE_NOTICE)) return false;
+    player().setValueFor(PlayerDetailVO::kFacebookId, "");
+    openPopup<MigrateNotice>(MigrateNotice::Page::Notice);
+    return true;
+}
+
+bool offerTutorial() {
+    if (tutorialFlag() != TUTORIAL_FLAG_UNDECIDED) return false;
+    notYetBuilt("FTUEWelcome");
+    return true;
+}
+
+bool offerRejoin() {
+    if (player().getStrValueFor(PlayerDetailVO::kTableId).empty()) return false;
+    const bool hasEnded = !player().getVO()[PlayerDetailVO::kPointsTable].asVector().empty();
+    if (hasEnded) game().setGamePlayers("{}");
+    notYetBuilt("RejoinPopup", hasEnded);
+    return true;
+}
+
+bool isRateUsPopupNeedToShow() {
+    if (game().getBoolForKey("isRateUsShown")) return false;
+    const int winsNeeded = game().getBoolForKey("isLaterPressed") ? kWinsBeforeAskingAgain : kWinsBeforeRating;
+    return game().getIntegerForKey("totalWinCounter") >= winsNeeded;
+}
+
+bool askForRating() {
+    if (!isRateUsPopupNeedToShow()) return false;
+    notYetBuilt("RateUsPopup");
+    return true;
+}
+
+bool suggestUpdate(bool isFirstVisit) {
+    if (!isOlderThan("androidSoft") || game().getIsSoftUpdateShown()) return false;
+    if (isFirstVisit) {
+        openPopup<UpdatePopup>(updateRules()["androidMsg"].asString(), false);
+        game().setIsSoftUpdateShown(true);
+    }
+    return true;
+}
+
+bool reportRefund() {
+    if (!game().getIsIAPRefunded() && !player().getBoolValueFor(PlayerDetailVO::kPendingRefundPopup)) return false;
+    player().setValueFor(PlayerDetailVO::kPendingRefundPopup, false);
+    game().setIsIAPRefunded(false);
+    notYetBuilt("IAPRefundPopup");
+    return true;
+}
+
+/// The acknowledgement opens the popup.
+bool claimLevel() {
+    if (!player().getBoolValueFor(PlayerDetailVO::kPendingLevelClaimFlag)) return false;
+    sockets().emit(EMIT_LEVEL_CLAIM);
+    return true;
+}
+
+bool presentCrown() {
+    if (!player().getBoolValueFor(PlayerDetailVO::kPendingCrownUnlockedPopup)) return false;
+    const Value& rewards = player().getVO()[PlayerDetailVO::kPendingCrownPopupRewards];
+    if (!rewards.isNull()) notYetBuilt("ArenaCrownGratification", rewards.asMap());
+    return true;
+}
+
+}  // namespace
+
+void MainLobby::openPopupWithSequence() {
+    if (game().isMaintenaceOn()) return;
+    if (openWelcomeRewardPopup() || demandUpdate(isFirstVisit())) return;
+    if (sockets().isConnected() && (remindOfDeletion() || offerMigration() || offerTutorial() || offerRejoin())) return;
+    if (askForRating() || routeNotification() || suggestUpdate(isFirstVisit())) return;
+    if (reportRefund() || claimLevel() || presentCrown()) return;
+    if (retryCallback) runPostponed(std::exchange(retryCallback, nullptr));
+}
+
+/// The overlay of a reconnection is still up, and some buttons would take that for a second tap.
+void MainLobby::runPostponed(const ZLayer::ZButton::Callback& action) {
+    showLoader(false);
+    action(nullptr);
+}
+
+/// Follows up the notification that opened the game, in place of any postponed tap.
+bool MainLobby::routeNotification() {
+    if (!isFirstVisit()) return false;
+    const ValueMap notification = ZSerialisationUtil::getValueMapFromString(native().getNotificationData());
+    if (!notification.has("type")) return false;
+
+    const std::string type = notification["type"].asString();
+    if (type == "local") routeLocalNotification(notification["data"]["notiType"].asInt());
+    if (type == "push" && sockets().isConnected()) {
+        const std::string kind = notification["data"].asString();
+        if (kind == "friendRequest") logOpenedBy("friendrequest_logged");
+        if (kind == "friendActive") logOpenedBy("friendonline_logged");
+        if (kind == "challengeRequest") {
+            logOpenedBy("challengerequest_logged");
+            openChallengeAfterPushNotification(notification["extraData"]);
+        }
+    }
+    native().resetNotificationData();
+    retryCallback = nullptr;
+    return true;
+}
+
+void MainLobby::routeLocalNotification(int id) {
+    if (id == REMINDER_LUCKY_SPIN) {
+        logOpenedBy("spinwheel_logged");
+        runPostponed(handler(&MainLobby::spinWheelButtonClickFunc));
+    } else if (id == REMINDER_FREE_COINS) {
+        logOpenedBy("freecoins_logged");
+        runPostponed(handler(&MainLobby::freeCoinsButtonClickFunc));
+    } else if (id >= kFirstComeBackReminder && id <= kLastComeBackReminder) {
+        logOpenedBy("comeback_logged");
+    }
+}
+
+/// The acknowledgement joins the room, by the stored code.
+void MainLobby::openChallengeAfterPushNotification(const Value& extraData) {
+    const Value& table = extraData["table"];
+    const std::string challengeId = extraData["challenge"]["_id"].asString();
+    if (!chooseAffordableLobby(table["lobbyId"].asInt(), "out_of_coins_challenege_accept")) return;
+    showLoader(true);
+    sockets().emit(EMIT_CHALLENGE_ACK, {{"challengeId", challengeId}, {"flag", kChallengeAccepted}});
+    game().logEvent("challenge_request", "accept_request", "challenge_request");
+    game().setStringForKey("privateCode", table["privateCode"].asString());
+    game().setStringForKey("challengeId", challengeId);
+}
+
+/// The result of a game that ended while the player was away.
+void MainLobby::showFinishedGame(const std::string& pointsTableJson) {
+    const ValueMap pointsTable = ZSerialisationUtil::getValueMapFromString(pointsTableJson);
+    const ValueVector players = player().getVO()[PlayerDetailVO::kLastGamePlayer].asVector();
+    const auto own = std::ranges::find(players, playerText(PlayerDetailVO::kId),
+                                       [](const Value& seated) { return seated[PlayerDetailVO::kId].asString(); });
+    const int seat = own == players.end() ? 0 : static_cast<int>(own - players.begin());
+    const int roundsPlayed = static_cast<int>(pointsTable["rounds"].asVector().size());
+    const ValueMap result{{"players", players}, {"pointsTable", pointsTable}};
+    player().forgetUnfinishedGame();
+    // With its home button alone.
+    notYetBuilt("RoundOverPopup", seat, roundsPlayed, playerNumber(PlayerDetailVO::kMode), result, false, -1);
+}
+
+}  // namespace Tarlow

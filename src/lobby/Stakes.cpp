@@ -1,0 +1,27 @@
+#include "lobby/Stakes.h"
+
+#include "core/GameController.h"
+#include "core/data/PlayerDetailVO.h"
+#include "framework/NotYetBuilt.h"
+
+namespace Tarlow {
+namespace {
+
+int coins() { return game().playerVO->getIntValueFor(PlayerDetailVO::kCoins); }
+
+}  // namespace
+
+bool chooseAffordableLobby(int lobbyId, const std::string& occasion) {
+    game().setIntegerForKey("lobbyId", lobbyId);
+    const int stake = game().getReqCoinsForLobby(lobbyId);
+    if (stake <= coins()) return true;
+    offerMissingCoins(stake, occasion);
+    return false;
+}
+
+void offerMissingCoins(int stake, const std::string& occasion) {
+    game().logEvent("out_of_currency", occasion, "out_of_currency");
+    notYetBuilt("MissingCoins", true, stake - coins());
+}
+
+}  // namespace Tarlow
