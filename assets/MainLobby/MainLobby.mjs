@@ -1,4 +1,17 @@
-import { anchored, art, badge, box, element, layout, lettering, sheet, stroked, texts, tones, vertical } from "../kit/index.mjs";
+import {
+  anchored,
+  art,
+  badge,
+  box,
+  element,
+  layout,
+  lettering,
+  sheet,
+  stroked,
+  texts,
+  tones,
+  vertical,
+} from "../kit/index.mjs";
 import { hudElement } from "../Hud/Hud.mjs";
 import { BAR_X, CAPTION_Y, ICON_Y, backdrop, featureButtons, logo, playStrip } from "./lounge.mjs";
 

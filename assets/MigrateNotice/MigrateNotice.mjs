@@ -1,5 +1,20 @@
 // One layout for the three pages; each builds its own elements.
-import { art, at, badge, closeSpot, element, glow, glyph, layout, palette, panelWithTitle, sheet, stack, texts, tones } from "../kit/index.mjs";
+import {
+  art,
+  at,
+  badge,
+  closeSpot,
+  element,
+  glow,
+  glyph,
+  layout,
+  palette,
+  panelWithTitle,
+  sheet,
+  stack,
+  texts,
+  tones,
+} from "../kit/index.mjs";
 
 const [W, H] = [1320, 860];
 const COLUMN_X = 305;

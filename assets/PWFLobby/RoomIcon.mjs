@@ -1,5 +1,32 @@
 // A stake's tile: a picture that grows richer with the stake, the prize on gold, the fee on green.
-import { art, at, badge, box, button, clippedTo, coin, coinPile, element, ellipse, emoji, goldLeaf, group, layout, palette, plate, radial, rays, rect, shadowed, sheet, sparkle, stack, texts, tones, vertical } from "../kit/index.mjs";
+import {
+  art,
+  at,
+  badge,
+  box,
+  button,
+  clippedTo,
+  coin,
+  coinPile,
+  element,
+  ellipse,
+  emoji,
+  goldLeaf,
+  group,
+  layout,
+  palette,
+  plate,
+  radial,
+  rays,
+  rect,
+  shadowed,
+  sheet,
+  sparkle,
+  stack,
+  texts,
+  tones,
+  vertical,
+} from "../kit/index.mjs";
 
 export const CARD = { w: 360, h: 570 };
 const RADIUS = 40;
@@ -26,16 +53,22 @@ const card = art(
 
 function stakePicture(tone, index) {
   const { w, h } = PICTURE;
-  const glints = [[40, 52, 26], [300, 150, 22], [56, 160, 16]];
+  const glints = [
+    [40, 52, 26],
+    [300, 150, 22],
+    [56, 160, 16],
+  ];
   return art(
     w,
     h,
     group(
       clippedTo(rect(0, 0, w, h + RADIUS, RADIUS - RIM)),
       rect(0, 0, w, h, 0, vertical(tone.lip, tone.base)),
-      group(clippedTo(rect(0, 0, w, h, 0)),
+      group(
+        clippedTo(rect(0, 0, w, h, 0)),
         ellipse(w / 2, 130, 190, 150, radial(tone.light, `${tone.light}00`)),
-        at(w / 2, 130, rays(440, "#ffffff", 16), { opacity: 0.45 })),
+        at(w / 2, 130, rays(440, "#ffffff", 16), { opacity: 0.45 }),
+      ),
       glints.map(([x, y, size]) => at(x, y, sparkle(size), { opacity: 0.85 })),
       at(w / 2, 122, coinPile(index + 1, index === 0 ? 120 : 180), shadowed(4, 4, "#10042880")),
     ),
@@ -64,11 +97,15 @@ export default [
     coin: coin(48),
     ...Object.fromEntries(STAKE_TONES.map((tone, index) => [`stake_${index}`, stakePicture(tone, index)])),
   }),
-  sheet("Arena/Arena.plist", {
-    "token-holder": plate(124, 48, { radius: 22, fill: "#12062cd8", edge: goldLeaf }),
-    "token-holder_crown-bg": badge(56, tones.red, goldLeaf),
-    arena_coin: stack(art(56, 56), emoji("crossed-swords", 52)),
-  }, "RoomIcon"),
+  sheet(
+    "Arena/Arena.plist",
+    {
+      "token-holder": plate(124, 48, { radius: 22, fill: "#12062cd8", edge: goldLeaf }),
+      "token-holder_crown-bg": badge(56, tones.red, goldLeaf),
+      arena_coin: stack(art(56, 56), emoji("crossed-swords", 52)),
+    },
+    "RoomIcon",
+  ),
 
   texts({ "First Place": "पहला स्थान", "Players Online": "खिलाड़ी ऑनलाइन" }),
 ];

@@ -1,11 +1,11 @@
 #include "core/ScreenCalls.h"
 
-#include "lobby/MainLobby.h"
 #include "cards/offline/OfflineGamePlay.h"
 #include "core/screen/Navigation.h"
 #include "framework/NotYetBuilt.h"
 #include "lobby/DisconnectPopup.h"
 #include "lobby/Hud.h"
+#include "lobby/MainLobby.h"
 #include "lobby/NoInternetPopup.h"
 #include "lobby/ReconnectPopup.h"
 #include "lobby/SplashScreen.h"

@@ -1,6 +1,5 @@
 #include "lobby/Hud.h"
 
-#include "lobby/MainLobby.h"
 #include "core/screen/Coins.h"
 #include "engine/Runtime.h"
 #include "engine/render/Pictures.h"
@@ -8,6 +7,7 @@
 #include "engine/scene/Progress.h"
 #include "framework/NotYetBuilt.h"
 #include "framework/ZProfilePic.h"
+#include "lobby/MainLobby.h"
 #include "server/SocketManager.h"
 
 namespace Tarlow {

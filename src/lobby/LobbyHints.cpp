@@ -23,7 +23,8 @@ Sprite* addCallout(Node* scene, const ZLayer::LayoutData& element, float left) {
     return addTo(scene, callout(element.size), centre, kGuidanceZ);
 }
 
-Label* addCalloutText(Node* scene, const ZLayer::LayoutData& element, const Node* box, const std::string& key, int fontSize) {
+Label* addCalloutText(Node* scene, const ZLayer::LayoutData& element, const Node* box, const std::string& key,
+                      int fontSize) {
     const TextStyle style{.size = fontSize, .textColour = kBlack, .box = element.size, .shrinks = true};
     return addTo(scene, label(key, style), box->getPosition(), kGuidanceZ);
 }

@@ -18,7 +18,8 @@ ClipNode* cutOut(Node* holes, Node* dimming);
 
 /// At the element's height, with its left edge at `left`.
 Sprite* addCallout(Node* scene, const ZLayer::LayoutData& element, float left);
-Label* addCalloutText(Node* scene, const ZLayer::LayoutData& element, const Node* box, const std::string& key, int fontSize);
+Label* addCalloutText(Node* scene, const ZLayer::LayoutData& element, const Node* box, const std::string& key,
+                      int fontSize);
 /// At the element's height, under the callout's tail.
 Sprite* addCalloutHand(Node* scene, const ZLayer::LayoutData& element, const Node* box);
 

@@ -54,9 +54,11 @@ Node* LobbyIcon::CreateCustomLayoutObject(ZLayer::LayoutData element) {
     if (element.is("Image", "stake"))
         return add(sprite(formatted("PWFLobby/stake_%d.png", std::clamp(lobbyId(), 0, kStakePictures - 1))), element);
     if (element.is("Label", "winUpto")) return add(label("First Place", kPrizeCaption)->setBold(true), element);
-    if (element.is("Label", "winAmt")) return add(label(lobby["displayWin"].asString(), kPrize.within(element.size)), element);
+    if (element.is("Label", "winAmt"))
+        return add(label(lobby["displayWin"].asString(), kPrize.within(element.size)), element);
     if (element.is("Label", "bet")) return add(label("Entry Fee", kFeeCaption), element);
-    if (element.is("Label", "entryAmtText")) return add(label(lobby["displayBet"].asString(), kFee.within(element.size)), element);
+    if (element.is("Label", "entryAmtText"))
+        return add(label(lobby["displayBet"].asString(), kFee.within(element.size)), element);
     if (element.is("Label", "livePlayers")) return playersLabel = add(label("", kPlayers), element);
     return addArenaPart(element);
 }
@@ -64,7 +66,8 @@ Node* LobbyIcon::CreateCustomLayoutObject(ZLayer::LayoutData element) {
 Node* LobbyIcon::addArenaPart(const ZLayer::LayoutData& element) {
     if (element.is("Rect", "token-holder")) {
         arenaHolder = add(make<Node>(), Vec2{});
-        arenaHolder->setVisible(game().playerVO->getIntValueFor(PlayerDetailVO::kLastUnlockedCrownId) <= kLastCrownButOne);
+        arenaHolder->setVisible(game().playerVO->getIntValueFor(PlayerDetailVO::kLastUnlockedCrownId) <=
+                                kLastCrownButOne);
     }
     if (element.is("Label", "arenaPoint"))
         return arenaPointsLabel = addTo(arenaHolder, label("", {.size = 40})->setBold(true), element);
@@ -76,14 +79,16 @@ Node* LobbyIcon::addArenaPart(const ZLayer::LayoutData& element) {
 
 void LobbyIcon::setArenaPointsWithRounds(int newRounds) {
     rounds = newRounds;
-    const Value& byPlace = game().globalConfigVO->section("lobbies_config")["arenaPoints"][rounds == kQuickRounds ? "quick" : "classic"];
+    const Value& byPlace =
+        game().globalConfigVO->section("lobbies_config")["arenaPoints"][rounds == kQuickRounds ? "quick" : "classic"];
     const Value& points = byPlace["1"].at(lobbyId());
     if (arenaPointsLabel && !points.isNull()) arenaPointsLabel->setText(points.asString());
 }
 
 void LobbyIcon::setOnlinePlayers() {
     if (!playersLabel) return;
-    const char* counts = rounds == kQuickRounds ? PlayerDetailVO::kLobbiesPlayerCount : PlayerDetailVO::kLobbiesClassicPlayerCount;
+    const char* counts =
+        rounds == kQuickRounds ? PlayerDetailVO::kLobbiesPlayerCount : PlayerDetailVO::kLobbiesClassicPlayerCount;
     const int players = game().playerVO->getVO()[counts].at(lobbyId()).asInt();
     playersLabel->setText(game().getLanguageString("Players Online") + "\n" + std::to_string(players));
 }
@@ -107,7 +112,8 @@ void LobbyIcon::onButtonClicked() {
         return sockets().emit(EMIT_CREATE_ROOM, {{"lobbyId", lobby["lobbyId"].asDouble()}, {"rounds", rounds}});
     }
     seatPlayerAlone();
-    notYetBuilt("GameplayScene", rounds == kQuickRounds ? GAME_MODE_QUICK : GAME_MODE_CLASSIC, "", lobbyId(), rounds, "");
+    notYetBuilt("GameplayScene", rounds == kQuickRounds ? GAME_MODE_QUICK : GAME_MODE_CLASSIC, "", lobbyId(), rounds,
+                "");
 }
 
 }  // namespace Tarlow

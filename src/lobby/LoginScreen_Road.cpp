@@ -1,10 +1,10 @@
 // From the tap on a login button to the main lobby.
-#include "lobby/MainLobby.h"
 #include "core/native/Native.h"
 #include "framework/NotYetBuilt.h"
 #include "framework/ZSerialisationUtil.h"
 #include "lobby/ConnectSteps.h"
 #include "lobby/LoginScreen.h"
+#include "lobby/MainLobby.h"
 #include "server/ConfigManager.h"
 #include "server/ServerManager.h"
 #include "server/SocketManager.h"

@@ -26,9 +26,14 @@ constexpr int kScenesWithoutHomeMusic[] = {SCENE_ID_SPLASH, SCENE_ID_GAMEPLAY, S
                                            SCENE_ID_OFFLINE_GAMEPLAY, SCENE_ID_FTUE_GAMEPLAY};
 
 /// By `GamePlayExitType`.
-constexpr const char* kInterstitialPlacements[] = {"TRW_Comp_gameplay_exit", "TRW_PWF_Post_gameplay_exit",
-    "TRW_Classic_Post_gameplay_exit", "TRW_Quick_Post_gameplay_exit", "TRW_Comp_Post", "TRW_PWF_Post",
-    "TRW_Classic_Post", "TRW_Quick_Post"};
+constexpr const char* kInterstitialPlacements[] = {"TRW_Comp_gameplay_exit",
+                                                   "TRW_PWF_Post_gameplay_exit",
+                                                   "TRW_Classic_Post_gameplay_exit",
+                                                   "TRW_Quick_Post_gameplay_exit",
+                                                   "TRW_Comp_Post",
+                                                   "TRW_PWF_Post",
+                                                   "TRW_Classic_Post",
+                                                   "TRW_Quick_Post"};
 
 /// The first of these that is open names the place where a banner was closed.
 constexpr std::pair<PopupId, const char*> kBannerDismissals[] = {

@@ -28,7 +28,8 @@ void MainLobby::connectButtonClickFunc(ZLayer::ZButton*) { isUserConnected(); }
 
 void MainLobby::classicButtonClickFunc(ZLayer::ZButton*) {
     logMode("classic_match");
-    if (isUserConnected(handler(&MainLobby::classicButtonClickFunc))) goTo<OnlineLobby>(GAME_MODE_CLASSIC, kClassicRounds);
+    if (isUserConnected(handler(&MainLobby::classicButtonClickFunc)))
+        goTo<OnlineLobby>(GAME_MODE_CLASSIC, kClassicRounds);
 }
 
 void MainLobby::quickButtonClickFunc(ZLayer::ZButton*) {

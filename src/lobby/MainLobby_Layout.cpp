@@ -116,9 +116,11 @@ Node* MainLobby::addArenaPart(const ZLayer::LayoutData& element) {
 }
 
 Node* MainLobby::addArenaButton(const ZLayer::LayoutData& element) {
-    auto* button = ZLayer::ZButton::createSpriteZButton(element.folder, "arena_icon", handler(&MainLobby::onArenaBtnClick));
+    auto* button =
+        ZLayer::ZButton::createSpriteZButton(element.folder, "arena_icon", handler(&MainLobby::onArenaBtnClick));
     arenaButton = online(add(zooming(button), element));
-    arenaAnimation = addTo(button, make<Skeleton>("res/spine/arena_icon/arena_icon"), button->getContentSize().centre());
+    arenaAnimation =
+        addTo(button, make<Skeleton>("res/spine/arena_icon/arena_icon"), button->getContentSize().centre());
     arenaAnimation->setOnComplete(
         [this](const Skeleton::Event&) { runAfter(kArenaGlintPause, [this] { onArenaIconAnimationComplete(); }); });
     arenaAnimation->play(0, "animation");

@@ -55,7 +55,8 @@ Node* MainLobby::addSpinWheelPart(const ZLayer::LayoutData& element) {
         Skeleton* icon = online(addSpinWheelIcon(this, element));
         return spinWheel.animation = starting(icon, kWheelTurns, playerNumber(spinWheel.timeKey), videoSpinsLeft());
     }
-    if (element.is("Button2", "spinWheel")) return add(spriteButton(element, &MainLobby::spinWheelButtonClickFunc), element);
+    if (element.is("Button2", "spinWheel"))
+        return add(spriteButton(element, &MainLobby::spinWheelButtonClickFunc), element);
     if (element.is("Rect", "Oval_Bg2")) return addPill(spinWheel.timerGroup, element);
     if (element.is("Rect", "Oval_Bg4")) return addPill(spinWheel.availableGroup, element);
     if (element.is("Rect", "Timer2")) return addStopwatch(spinWheel.timerGroup, element);
@@ -72,7 +73,8 @@ Node* MainLobby::addFreeCoinsPart(const ZLayer::LayoutData& element) {
         Skeleton* icon = online(addFreeCoinsIcon(this, element));
         return freeCoins.animation = starting(icon, kGiftHops, playerNumber(freeCoins.timeKey), giftsLeft());
     }
-    if (element.is("Button2", "giftBox")) return add(spriteButton(element, &MainLobby::freeCoinsButtonClickFunc), element);
+    if (element.is("Button2", "giftBox"))
+        return add(spriteButton(element, &MainLobby::freeCoinsButtonClickFunc), element);
     if (element.is("Rect", "Oval_Bg1")) return addPill(freeCoins.timerGroup, element);
     if (element.is("Rect", "Oval_Bg3")) return addPill(freeCoins.availableGroup, element);
     if (element.is("Rect", "Timer1")) return addStopwatch(freeCoins.timerGroup, element);

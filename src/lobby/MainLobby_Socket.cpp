@@ -63,7 +63,8 @@ void onChallengeAck(int status, const Value& data) {
 }
 
 void onLevelClaimed(const Value& data) {
-    for (const char* key : {PlayerDetailVO::kLevel, PlayerDetailVO::kStartXp, PlayerDetailVO::kEndXp, PlayerDetailVO::kXp}) {
+    for (const char* key :
+         {PlayerDetailVO::kLevel, PlayerDetailVO::kStartXp, PlayerDetailVO::kEndXp, PlayerDetailVO::kXp}) {
         game().playerVO->setValueFor(key, data[key].asInt());
     }
     if (Hud::getObject()) hud().refreshComponents();
@@ -167,7 +168,8 @@ void MainLobby::onRejoinMatchMakingListener(const std::string& json) {
     game().playerVO->forgetUnfinishedGame();
     if (mode == GAME_MODE_FRIENDS) {
         return notYetBuilt("PWFMatchMaking", roomId, data["privateCode"].asString(), true, lobbyId,
-                           data["rounds"].asInt(), false, data["players"].asVector(), data["matchmakingStarted"].asBool());
+                           data["rounds"].asInt(), false, data["players"].asVector(),
+                           data["matchmakingStarted"].asBool());
     }
     data["players"] = withEmptySeats(data["players"].asVector());
     game().setGamePlayers(toJson(data));

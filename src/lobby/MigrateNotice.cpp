@@ -91,7 +91,9 @@ Node* MigrateNotice::addNoticeText(const ZLayer::LayoutData& element) {
     const TextStyle style = kNotice.within(element.size);
     if (page == Page::Notice) return add(label("Facebook account needs to be Migrated", style), element);
     if (page == Page::ChooseAccount) {
-        return add(label("Select the account that you want to continue to use. This account has multiple profiles.", style), element);
+        return add(
+            label("Select the account that you want to continue to use. This account has multiple profiles.", style),
+            element);
     }
     const std::string text =
         formatted("We have Successfully Migrated your Facebook Account to %s.", target.toGuest ? "Guest" : "Google");
@@ -105,7 +107,8 @@ Node* MigrateNotice::addMigrationChoice(const ZLayer::LayoutData& element) {
     if (element.is("Button2", "guest"))
         return add(greyButton("Migrate to Guest", &MigrateNotice::HD_onGuestBtnClick, 45), element);
     if (element.is("Button2", "google")) {
-        auto* button = ZLayer::ZButton::createSpriteZButton("Common", "migrateGoogle", handler(&MigrateNotice::HD_onGoogleBtnClick));
+        auto* button = ZLayer::ZButton::createSpriteZButton("Common", "migrateGoogle",
+                                                            handler(&MigrateNotice::HD_onGoogleBtnClick));
         button->setContentSize(element.size);
         return add(zooming(button), element);
     }
@@ -119,7 +122,8 @@ Node* MigrateNotice::addProfileChoice(const ZLayer::LayoutData& element) {
     if (element.is("Rect", "divider") || element.is("Rect", "Oval_Bg")) return add(nineSlice(element), element);
     if (element.isLike("Profile", "profileMask")) {
         return add(make<ZLayer::ZProfilePic>(profile[PlayerDetailVO::kImage].asInt(),
-                                             profile[PlayerDetailVO::kInventorySelectedFrame].asInt(), element.size), element);
+                                             profile[PlayerDetailVO::kInventorySelectedFrame].asInt(), element.size),
+                   element);
     }
     if (element.isLike("Label", "name"))
         return add(label(profile[PlayerDetailVO::kName].asString(), kName.within(element.size)), element);

@@ -1,7 +1,7 @@
 #include "lobby/NoInternetPopup.h"
 
-#include "lobby/MainLobby.h"
 #include "framework/NotYetBuilt.h"
+#include "lobby/MainLobby.h"
 #include "server/SocketManager.h"
 
 namespace Tarlow {

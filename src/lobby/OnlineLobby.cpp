@@ -5,8 +5,8 @@
 #include "core/screen/Tabs.h"
 #include "engine/scene/ClipNode.h"
 #include "framework/NotYetBuilt.h"
-#include "lobby/LobbyHints.h"
 #include "lobby/Hud.h"
+#include "lobby/LobbyHints.h"
 #include "lobby/LobbyIcon.h"
 #include "lobby/NoInternetPopup.h"
 #include "server/SocketManager.h"
@@ -63,7 +63,8 @@ Node* OnlineLobby::addTab(const ZLayer::LayoutData& element) {
 }
 
 Node* OnlineLobby::addTabCaption(const ZLayer::LayoutData& element) {
-    Label* caption = label(rounds == kQuickRounds ? "Quickplay Online" : "Classic Online", kHeading.within(element.size));
+    Label* caption =
+        label(rounds == kQuickRounds ? "Quickplay Online" : "Classic Online", kHeading.within(element.size));
     return add(caption, element.position + Vec2{element.size.width / 2 + kTabPadding, 0});
 }
 

@@ -12,12 +12,18 @@ constexpr const char* kEmptySeatId = "abcd1234";
 constexpr int kOfflineCountry = 2;
 
 ValueMap seat(const std::string& id, const std::string& name, int country, int image, const Value& frame = 1) {
-    return {{"_id", id}, {"name", name},   {"country", country},
-            {"image", image}, {"xp", 0}, {"loginType", 0}, {"inventorySelectedFrame", frame}};
+    return {{"_id", id},
+            {"name", name},
+            {"country", country},
+            {"image", image},
+            {"xp", 0},
+            {"loginType", 0},
+            {"inventorySelectedFrame", frame}};
 }
 
 ValueMap seatOf(const PlayerDetailVO& player, const std::string& id, int country) {
-    return seat(id, player.getStrValueFor(PlayerDetailVO::kName), country, player.getIntValueFor(PlayerDetailVO::kImage),
+    return seat(id, player.getStrValueFor(PlayerDetailVO::kName), country,
+                player.getIntValueFor(PlayerDetailVO::kImage),
                 player.getStrValueFor(PlayerDetailVO::kInventorySelectedFrame));
 }
 

@@ -1,6 +1,5 @@
 #include "lobby/SplashScreen.h"
 
-#include "lobby/MainLobby.h"
 #include "core/native/Native.h"
 #include "core/screen/Ads.h"
 #include "core/screen/Dealer.h"
@@ -8,6 +7,7 @@
 #include "engine/render/Pictures.h"
 #include "framework/ZSerialisationUtil.h"
 #include "lobby/LoginScreen.h"
+#include "lobby/MainLobby.h"
 #include "server/ConfigManager.h"
 #include "server/ServerManager.h"
 #include "server/SocketManager.h"

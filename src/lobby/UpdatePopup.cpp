@@ -30,7 +30,8 @@ Node* UpdatePopup::CreateCustomLayoutObject(ZLayer::LayoutData element) {
     if (element.is("Rect", "Update_Icon")) return add(sprite("Common/Update_Icon.png"), element);
     if (element.is("Label", "title")) return add(header("What's New", 55), element);
     if (element.is("Label", "msg")) return add(label(message, kMessage.within(element.size)), element);
-    if (element.is("Button2", "update")) return add(greenButton("Update Now", &UpdatePopup::HD_updateBtnClick, 40), element);
+    if (element.is("Button2", "update"))
+        return add(greenButton("Update Now", &UpdatePopup::HD_updateBtnClick, 40), element);
     if (element.is("Button2", "btn_close") && !isForced)
         return add(zooming(spriteButton(element, &UpdatePopup::HD_closeBtnClick)), element);
     return nullptr;

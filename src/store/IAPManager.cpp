@@ -1,6 +1,5 @@
 #include "store/IAPManager.h"
 
-#include "lobby/MainLobby.h"
 #include "core/GameController.h"
 #include "core/data/ConfigVOs.h"
 #include "core/data/PlayerDetailVO.h"
@@ -8,6 +7,7 @@
 #include "core/screen/Navigation.h"
 #include "engine/Runtime.h"
 #include "framework/ZSerialisationUtil.h"
+#include "lobby/MainLobby.h"
 #include "server/ServerManager.h"
 
 using namespace Tarlow;

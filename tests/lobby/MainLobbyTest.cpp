@@ -91,8 +91,13 @@ TEST_F(MainLobbyTest, AnInterstitialFollowsAGameOnlyWhenOneIsReady) {
 
 TEST_F(MainLobbyTest, CountdownsRunOutAndTheRewardsBecomeAvailable) {
     arriveInLobby();
-    reenter({{"dailySpinTimeLeft", 86399}, {"dailySpinAdsLeft", 0}, {"freeCoinTimeLeft", 3}, {"freeCoinAdsViewed", 5},
-             {"arenaUnclaimedRewardCount", 3}, {"isTaskNotification", true}, {"isPlayWithFriendsNotification", true}});
+    reenter({{"dailySpinTimeLeft", 86399},
+             {"dailySpinAdsLeft", 0},
+             {"freeCoinTimeLeft", 3},
+             {"freeCoinAdsViewed", 5},
+             {"arenaUnclaimedRewardCount", 3},
+             {"isTaskNotification", true},
+             {"isPlayWithFriendsNotification", true}});
     picture("MainLobby_Waiting");
     EXPECT_EQ(textOf("coinTimer2"), "23:59:59");
     EXPECT_EQ(textOf("coinTimer1"), "00:00:03");
@@ -111,7 +116,8 @@ TEST_F(MainLobbyTest, CountdownsRunOutAndTheRewardsBecomeAvailable) {
 TEST_F(MainLobbyTest, AClaimRestartsItsCountdownWhichAllowsForTimeAway) {
     arriveInLobby();
     EXPECT_EQ(textOf("luckyspincounter"), "4");
-    setPlayer({{"dailySpinTimeLeft", 600}, {"dailySpinAdsLeft", 2}, {"freeCoinTimeLeft", 900}, {"freeCoinAdsViewed", 5}});
+    setPlayer(
+        {{"dailySpinTimeLeft", 600}, {"dailySpinAdsLeft", 2}, {"freeCoinTimeLeft", 900}, {"freeCoinAdsViewed", 5}});
     lobby()->refreshComponents(REMINDER_LUCKY_SPIN);
     lobby()->refreshComponents(REMINDER_FREE_COINS);
     EXPECT_TRUE(sees("spinAvailable"));
@@ -235,7 +241,7 @@ TEST_F(MainLobbyTest, FriendBannersMakeWayForPopupsAndComeBack) {
     const Node* friendOnline = addBanner(NOTIFICATION_TAG_FRIEND_ONLINE);
 
     for (const PopupId id : {POPUP_ID_SETTINGS, POPUP_ID_IAP}) {
-        open<ProbePopup>(id);
+        open<probes::Popup>(id);
         lobby()->checkForNotificationsVisiblity();
         EXPECT_EQ(challenge->isVisible(), id != POPUP_ID_IAP);
         EXPECT_FALSE(friendOnline->isVisible());

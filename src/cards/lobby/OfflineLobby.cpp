@@ -1,13 +1,13 @@
 #include "cards/lobby/OfflineLobby.h"
 
 #include "cards/lobby/SettingsOffline.h"
-#include "lobby/Seating.h"
 #include "core/native/Native.h"
 #include "core/screen/Dealer.h"
 #include "engine/ui/ScrollView.h"
 #include "lobby/ConnectSteps.h"
 #include "lobby/LobbyParts.h"
 #include "lobby/LoginScreen.h"
+#include "lobby/Seating.h"
 #include "social/ExitPopup.h"
 
 namespace Tarlow {

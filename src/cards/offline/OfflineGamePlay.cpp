@@ -1,6 +1,5 @@
 #include "cards/offline/OfflineGamePlay.h"
 
-#include "lobby/MainLobby.h"
 #include "cards/common/TablePicture.h"
 #include "cards/lobby/OfflineLobby.h"
 #include "cards/offline/OfflineBidSelectPopup.h"
@@ -8,6 +7,7 @@
 #include "cards/offline/OfflineRoundOverPopup.h"
 #include "core/screen/Ads.h"
 #include "core/screen/Dealer.h"
+#include "lobby/MainLobby.h"
 #include "server/ServerManager.h"
 #include "server/SocketManager.h"
 #include "social/ExitPopup.h"
