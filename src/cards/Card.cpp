@@ -32,13 +32,18 @@ Sprite* cornerSprite(const std::string& frameName, const ZLayer::LayoutData& ele
 std::string houseFrame(int house) { return formatted("Card/CardLogo/%d.png", house); }
 
 Skeleton* cardBack() {
-    auto* back = make<Skeleton>(game().getCardSpinePath() + "Card");
-    back->setSkin(formatted("Card_%d", game().playerVO->getIntValueFor(PlayerDetailVO::kInventorySelectedCard)));
+    Skeleton* back = usersDeck();
     back->play(0, "Card_Idle", true);
     return back;
 }
 
 }  // namespace
+
+Skeleton* usersDeck() {
+    auto* deck = make<Skeleton>(game().getCardSpinePath() + "Card");
+    deck->setSkin(formatted("Card_%d", game().playerVO->getIntValueFor(PlayerDetailVO::kInventorySelectedCard)));
+    return deck;
+}
 
 int Card::fetchCardPoint(int house, int rank) {
     return rank < 0 ? 0 : entryAt(game().cardsConfig, fetchCardId(house, rank))["point"].asInt();

@@ -3,9 +3,16 @@
 #include "cards/CardRules.h"
 #include "core/screen/Screen.h"
 
+namespace engine {
+class Skeleton;
+}
+
 namespace Tarlow {
 
 inline constexpr Size kCardSize{226, 310};
+
+/// The decks' skeleton, with the back that the user has chosen. It shows nothing until it plays.
+Skeleton* usersDeck();
 
 /// One card, face up or face down. While it is interactable, a double tap or a drag upwards plays it.
 class Card : public GameWidget {

@@ -10,6 +10,7 @@
 #include "lobby/ReconnectPopup.h"
 #include "lobby/SplashScreen.h"
 #include "store/inventory/InventoryManager.h"
+#include "table/GameplayScene.h"
 
 namespace Tarlow::screenCalls {
 
@@ -32,7 +33,7 @@ void refreshLeaderboardStats() {
 }
 
 void rotateTable(int) {
-    if (scenes().currentSceneId == SCENE_ID_GAMEPLAY) notYetBuilt("GameplayScene");
+    if (auto* table = currentSceneAs<GameplayScene>()) table->onScreenRotation();
     if (auto* table = currentSceneAs<OfflineGamePlay>()) table->onScreenRotation();
 }
 

@@ -3,7 +3,7 @@
 #include "cards/offline/OfflineGamePlay.h"
 #include "core/screen/Ads.h"
 #include "engine/Runtime.h"
-#include "framework/NotYetBuilt.h"
+#include "table/GameplayScene.h"
 
 namespace Tarlow {
 namespace {
@@ -115,8 +115,8 @@ void ExitPopup::HD_ExitBtnClick(ZLayer::ZButton*) {
 
 void ExitPopup::HD_ExitToLobbyBtnClick(ZLayer::ZButton*) {
     hideBanner(AD_TYPE_EXIT_BANNER);
-    if (scenes().currentSceneId == SCENE_ID_GAMEPLAY) {
-        notYetBuilt("GameplayScene");  // leaveGameByEmit
+    if (auto* onlineTable = currentSceneAs<GameplayScene>()) {
+        onlineTable->leaveGameByEmit();
     } else if (auto* table = currentSceneAs<OfflineGamePlay>()) {
         game().logEvent("mode_status", "comp_exit", "mode_status");
         game().setIntegerForKey("GamePlayExitType", EXIT_TYPE_LEFT_COMPUTER);

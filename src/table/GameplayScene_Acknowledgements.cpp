@@ -1,0 +1,116 @@
+#include "framework/NotYetBuilt.h"
+#include "friends/Challenges.h"
+#include "friends/banners/FriendLimit.h"
+#include "lobby/Hud.h"
+#include "server/SocketManager.h"
+#include "table/GameplayScene.h"
+#include "table/OnlineGame.h"
+#include "table/PlayerProfileWidget.h"
+
+namespace Tarlow {
+namespace {
+
+using Player = PlayerDetailVO;
+
+/// What the answer leaves out stays as it is.
+void takeOver(Player& player, const Value& data, std::initializer_list<const char*> keys) {
+    for (const char* key : keys) {
+        if (data.has(key)) player.setValueFor(key, data[key].asInt());
+    }
+}
+
+}  // namespace
+
+void GameplayScene::onSocketAckListener(Emit emit, const std::string& json) {
+    const ValueMap answer = readMessage(json);
+    const int status = answer["status"].asInt();
+    const Value& data = answer["data"];
+    const bool isOk = status == kAckOk;
+
+    switch (emit) {
+        case EMIT_JOIN_ROOM: return isOk ? onRoomJoined(data) : showLoader(false);
+        case EMIT_TABLE_INIT:
+            if (isOk && data.has("tableId")) return onTableJoined(data, false);
+            // A resumed game is described by an event that follows, and a finished one by its points alone.
+            if (isOk && !data.has("pointsTable")) return;
+            if (!isOk) game().createToastMsg("Something went wrong!");
+            popups().dismissThis(POPUP_ID_RECONNECT);
+            return leaveForMainLobby();
+        case EMIT_FIRST_GAME:
+            if (isOk && data.has("tableId")) onTableJoined(data, true);
+            return;
+        case EMIT_FRIEND_REQUEST:
+        case EMIT_FRIEND_ACK:
+            if (status == kAckRefused && data["message"].asString() == "friend_limit_reached")
+                FriendLimit::showLimitReached(BannerRow::Lower);
+            return;
+        case EMIT_CHALLENGE_ACK: return onChallengeAnswered(status, data);
+        case EMIT_LEAVE_GAME:
+            if (isOk) onTableLeft();
+            return;
+        case EMIT_LEVEL_CLAIM:
+            if (isOk) onLevelClaimed(data);
+            return;
+        case EMIT_AUTO_TURN:
+            if (isOk) onAutoTurnListener(json);
+            return;
+        case EMIT_SEND_GIFT:
+            if (status == kAckRefused) return game().createToastMsg("You do not have enough coins/cash!");
+            return onGiftPaid(data);
+        case EMIT_BUY_REMAINING_CARDS:
+            takeOver(*game().playerVO, data, {Player::kCash});
+            return notYetBuilt("RemainingCards");  // updateTheRemainingCardsWidget(data, false)
+        default: return;
+    }
+}
+
+void GameplayScene::onTableJoined(const Value& data, bool asFirstGame) {
+    tableId = data["tableId"].asString();
+    if (!data.has("players")) return;
+    refreshPlayerData(data["players"].asVector());
+    if (asFirstGame) isFirstGame = true;
+}
+
+void GameplayScene::onRoomJoined([[maybe_unused]] const Value& data) {
+    [[maybe_unused]] const std::string code =
+        game().getStringForKey(challengeAccepted ? "challengePrivateCode" : "privateCode");
+    [[maybe_unused]] const int lobby = challengeAccepted ? game().getIntegerForKey("lobbyId") : lobbyId;
+    if (!challengeAccepted) game().setStringForKey("challengePrivateCode", privateCode);
+    notYetBuilt("PWFMatchMaking");  // (data's tableId, code, false, lobby, data's rounds, false, data's players, false)
+}
+
+void GameplayScene::onChallengeAnswered(int status, const Value& data) {
+    if (status == kAckOk && data["flag"].asInt() == CHALLENGE_FLAG_ACCEPT)
+        sockets().emit(EMIT_JOIN_ROOM, {{"privateCode", game().getStringForKey("challengePrivateCode")}});
+    if (status != kAckRefused) return;
+    if (data["message"].asString() == "user_remove_friend")
+        game().createToastMsg("Can't join since room does not exist!");
+    leaveForMainLobby();
+}
+
+void GameplayScene::onTableLeft() {
+    if (challengeAccepted) {
+        showLoader(true);
+        answerChallenge(game().getStringForKey("challengeId"), CHALLENGE_FLAG_ACCEPT);
+    } else if (curState != TABLE_STATE_RESULT) {
+        leaveForMainLobby();
+    }
+}
+
+void GameplayScene::onLevelClaimed(const Value& data) {
+    Player& user = *game().playerVO;
+    const int oldEndXp = user.getIntValueFor(Player::kEndXp);
+    const int oldXp = user.getIntValueFor(Player::kXp);
+    takeOver(user, data, {Player::kLevel, Player::kStartXp, Player::kEndXp, Player::kXp});
+    notYetBuilt("LevelUp");  // (the new level, data["reward"]["coins"], data["reward"]["cash"])
+    hud().updateProgressbar(xpGained(), true, oldEndXp, oldXp);
+}
+
+void GameplayScene::onGiftPaid(const Value& data) {
+    takeOver(*game().playerVO, data, {Player::kCoins, Player::kCash});
+    if (!isSeat(mySeatIndex)) return;
+    takeOver(*game().seatedPlayer(mySeatIndex), data, {Player::kCoins, Player::kCash});
+    playerWidgets[mySeatIndex]->UpdateCoinAndCash();
+}
+
+}  // namespace Tarlow

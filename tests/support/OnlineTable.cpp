@@ -1,0 +1,96 @@
+#include "support/OnlineTable.h"
+
+#include "engine/io/Json.h"
+#include "table/PlayerProfileWidget.h"
+
+namespace support {
+
+using namespace Tarlow;
+
+namespace {
+
+constexpr float kLongestGame = 900;
+constexpr float kGlanceInterval = 0.25f;
+
+}  // namespace
+
+void OnlineTable::sitDown(int mode, int lobbyId) {
+    game().setGamePlayers(toJson(ValueMap{{"players", GameplayScene::withEmptySeats({game().playerVO->getVO()})}}));
+    goTo<GameplayScene>(mode, "", lobbyId, mode == GAME_MODE_QUICK ? 1 : 5, "");
+    waitFor("Looking for Players Please Wait");
+}
+
+void OnlineTable::playUntil(const std::function<bool()>& condition, const std::string& what) {
+    for (float waited = 0; !condition(); waited += kGlanceInterval) {
+        if (waited > kLongestGame || HasFatalFailure()) FAIL() << "played in vain for " << what;
+        if (!takeTurn()) wait(kGlanceInterval);
+    }
+}
+
+void OnlineTable::playUntilPhase(const std::string& phase) {
+    playUntil([&] { return isSeatedOnService() && tableOnService()["phase"].asString() == phase; }, phase);
+    frames();
+}
+
+void OnlineTable::playUntilUsersTurn() {
+    playUntil([this] { return !playableCards().empty(); }, "the user's turn");
+    wait(kGlanceInterval);
+}
+
+bool OnlineTable::takeTurn() {
+    if (popups().getPopupWithId(POPUP_ID_BID_SELECT)) {
+        tap("okBtn");
+        return true;
+    }
+    if (playableCards().empty()) return false;
+    // The cards may still be rising.
+    wait(kGlanceInterval);
+    const Value advice = tableOnService()["advice"];
+    for (Card* card : findAll<Card>()) {
+        if (!advice.isNull() && card->isInteractable() && card->getCardId() == advice.asInt()) {
+            throwCard(card);
+            return true;
+        }
+    }
+    return false;
+}
+
+void OnlineTable::throwCard(Card* card) {
+    // Where the card shows beside its right neighbour.
+    const Vec2 grip = card->getPosition() + Vec2{-60, 100};
+    drag(grip, grip + Vec2{0, 120}, 0.05f);
+}
+
+bool OnlineTable::isSeatedOnService() { return !service.account()["tableId"].asString().empty(); }
+
+Value OnlineTable::tableOnService(const ValueMap& patch) {
+    return service.command({{"do", "table"}, {"patch", patch}});
+}
+
+PlayerProfileWidget* OnlineTable::seatAt(int position) const {
+    const auto seats = findAll<PlayerProfileWidget>();
+    const auto found = std::ranges::find(seats, position, &SeatWidget::getSeatPosition);
+    return found == seats.end() ? nullptr : *found;
+}
+
+std::vector<int> OnlineTable::cardsWhere(const std::function<bool(Card*)>& isWanted) const {
+    std::vector<int> ids;
+    for (Card* card : findAll<Card>()) {
+        if (card->getCardId() != kFaceDown && isWanted(card)) ids.push_back(card->getCardId());
+    }
+    std::ranges::sort(ids);
+    return ids;
+}
+
+std::vector<int> OnlineTable::cardsInHand() const {
+    return cardsWhere([](Card* card) { return card->getScale() == 1; });
+}
+
+std::vector<int> OnlineTable::playableCards() const { return cardsWhere(&Card::isInteractable); }
+
+std::vector<int> OnlineTable::cardsOnTable() const {
+    // A trick that is being collected has left the table.
+    return cardsWhere([](Card* card) { return card->getScale() < 1 && !card->hasRunningActions(); });
+}
+
+}  // namespace support
