@@ -56,6 +56,7 @@ export default [
     "1st Place": "पहला स्थान",
     "2nd Place": "दूसरा स्थान",
     "3rd Place": "तीसरा स्थान",
+    "Something went wrong!": "कुछ गड़बड़ हो गई!",
     "You do not have enough coins/cash!": "आपके पास पर्याप्त सिक्के या कैश नहीं हैं!",
   }),
 ];

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/base/Strings.h"
-#include "framework/NotYetBuilt.h"
 #include "lobby/Seating.h"
 #include "lobby/Stakes.h"
 #include "server/SocketManager.h"
+#include "table/GameplayScene.h"
 
 namespace Tarlow {
 namespace {
@@ -112,8 +112,7 @@ void LobbyIcon::onButtonClicked() {
         return sockets().emit(EMIT_CREATE_ROOM, {{"lobbyId", lobby["lobbyId"].asDouble()}, {"rounds", rounds}});
     }
     seatPlayerAlone();
-    notYetBuilt("GameplayScene", rounds == kQuickRounds ? GAME_MODE_QUICK : GAME_MODE_CLASSIC, "", lobbyId(), rounds,
-                "");
+    goTo<GameplayScene>(rounds == kQuickRounds ? GAME_MODE_QUICK : GAME_MODE_CLASSIC, "", lobbyId(), rounds, "");
 }
 
 }  // namespace Tarlow

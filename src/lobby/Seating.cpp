@@ -8,7 +8,6 @@ namespace {
 
 constexpr std::size_t kSeats = 4;
 constexpr const char* kPlaceholderTableId = "1234567890";
-constexpr const char* kEmptySeatId = "abcd1234";
 constexpr int kOfflineCountry = 2;
 
 ValueMap seat(const std::string& id, const std::string& name, int country, int image, const Value& frame = 1) {

@@ -8,6 +8,9 @@ namespace Tarlow {
 
 class PlayerDetailVO;
 
+/// The "_id" of a seat that nobody has taken yet.
+inline constexpr const char* kEmptySeatId = "abcd1234";
+
 /// Opens the offline table against three easy computer players. Only the name and the picture of `player` count.
 void startComputerGame(const PlayerDetailVO& player);
 

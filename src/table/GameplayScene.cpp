@@ -3,6 +3,7 @@
 #include "core/screen/Ads.h"
 #include "engine/base/Strings.h"
 #include "framework/NotYetBuilt.h"
+#include "lobby/MainLobby.h"
 #include "server/ServerManager.h"
 #include "server/SocketManager.h"
 #include "social/ExitPopup.h"
@@ -146,10 +147,10 @@ void GameplayScene::leaveForMainLobby() { server().getProfile(whileAlive(this, &
 
 void GameplayScene::onProfileFetched(ErrorCode) { goToMainLobby(true); }
 
-void GameplayScene::goToMainLobby([[maybe_unused]] bool isFromGame) {
+void GameplayScene::goToMainLobby(bool isFromGame) {
     stopSearchSound();
     curState = TABLE_STATE_LEAVING;
-    notYetBuilt("MainLobby");  // goTo<MainLobby>(isFromGame)
+    goTo<MainLobby>(isFromGame);
 }
 
 }  // namespace Tarlow

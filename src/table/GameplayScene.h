@@ -35,11 +35,6 @@ public:
     /// What a player answers on the result of a friends' game.
     enum RematchFlag { kPlayAgain = 1, kGoHome = 2 };
 
-    /// The "_id" of a seat that nobody has taken yet.
-    static constexpr const char* kEmptySeatId = "abcd1234";
-    /// The players, and empty seats after them until there are four.
-    static ValueVector withEmptySeats(ValueVector players);
-
     /// A new game. A public one searches for its table; a friends' one has started in its room.
     GameplayScene(int mode, std::string tableId, int lobbyId, int rounds, std::string privateCode);
     /// A game that is running on the service.

@@ -1,8 +1,7 @@
 #include "cards/common/TablePicture.h"
+#include "core/screen/Buttons.h"
 #include "core/screen/Dealer.h"
 #include "core/screen/Guidance.h"
-#include "engine/render/Pictures.h"
-#include "engine/scene/Progress.h"
 #include "table/GameplayScene.h"
 
 namespace Tarlow {
@@ -98,8 +97,7 @@ Node* GameplayScene::buildSearchPart(const LayoutData& element) {
     if (element.is("Button2", "btn_back")) {
         const auto onClick = handler(&GameplayScene::HD_onMatchMakingBackBtnClick);
         matchMakingBackButton = hidden(zooming(ZButton::createSpriteZButton("Common", element.name, onClick)));
-        matchMakingTimer = make<Progress>(pictures().frame("Common/Timer_back.png"), Progress::Shape::Anticlockwise);
-        matchMakingTimer->setPercentage(100);
+        matchMakingTimer = countdownRing("Common/Timer_back.png");
         addTo(matchMakingBackButton, matchMakingTimer, matchMakingBackButton->getContentSize().centre() + kRingLift);
         return add(matchMakingBackButton, element);
     }

@@ -4,6 +4,7 @@
 #include "engine/io/Json.h"
 #include "engine/scene/Progress.h"
 #include "framework/NotYetBuilt.h"
+#include "lobby/Seating.h"
 #include "server/SocketManager.h"
 #include "table/GameplayScene.h"
 #include "table/OnlineGame.h"
@@ -23,15 +24,6 @@ constexpr int kPotCountSteps = 30;
 constexpr float kAdsDelay = 2.5f;
 
 }  // namespace
-
-ValueVector GameplayScene::withEmptySeats(ValueVector players) {
-    const ValueMap emptySeat{{Player::kName, ""},        {Player::kCountry, "0"},
-                             {Player::kImage, "0"},      {Player::kInventorySelectedFrame, "1"},
-                             {Player::kXp, "0"},         {Player::kLoginType, "0"},
-                             {Player::kId, kEmptySeatId}};
-    if (std::ssize(players) < kSeatCount) players.resize(kSeatCount, emptySeat);
-    return players;
-}
 
 void GameplayScene::startMatchMaking() {
     curState = TABLE_STATE_MATCHMAKING;

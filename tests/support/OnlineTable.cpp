@@ -1,6 +1,6 @@
 #include "support/OnlineTable.h"
 
-#include "engine/io/Json.h"
+#include "lobby/Seating.h"
 #include "table/PlayerProfileWidget.h"
 
 namespace support {
@@ -15,7 +15,7 @@ constexpr float kGlanceInterval = 0.25f;
 }  // namespace
 
 void OnlineTable::sitDown(int mode, int lobbyId) {
-    game().setGamePlayers(toJson(ValueMap{{"players", GameplayScene::withEmptySeats({game().playerVO->getVO()})}}));
+    seatPlayerAlone();
     goTo<GameplayScene>(mode, "", lobbyId, mode == GAME_MODE_QUICK ? 1 : 5, "");
     waitFor("Looking for Players Please Wait");
 }

@@ -1,7 +1,7 @@
 #include "friends/banners/PWFRequest.h"
 
-#include "framework/NotYetBuilt.h"
 #include "server/SocketManager.h"
+#include "table/GameplayScene.h"
 
 namespace Tarlow {
 namespace {
@@ -28,7 +28,7 @@ void PWFRequest::answer(FriendAction action) {
     ValueMap payload{{"friendId", profile["_id"].asString()}, {"actionType", action}};
     const char* choice = action == FRIEND_ACTION_ACCEPT ? "accept_friend" : "decline_friend";
     game().logEvent("friend_request", choice, "friend_request");
-    if (isAtOnlineTable()) notYetBuilt("GameplayScene");  // payload["tableId"] = the table's id
+    if (const auto* table = currentSceneAs<GameplayScene>()) payload["tableId"] = table->getTableId();
     sockets().emit(EMIT_FRIEND_ACK, payload);
     slideOut();
 }
