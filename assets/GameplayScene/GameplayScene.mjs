@@ -1,6 +1,7 @@
 // The online table: the shared room, and the groups that come and go with the phases of a game.
 import { anchored, element, layout, texts } from "../kit/index.mjs";
 import { handSpot, tableButtons, tableRoom, tableSeats } from "../kit/table.mjs";
+import { remainingCardsButton } from "../RemainingCards/RemainingCards.mjs";
 
 const search = [
   element("Rect", "match_making_base", 0, -30, 660, 190),
@@ -34,6 +35,7 @@ export default [
     tableSeats,
     handSpot,
     tableButtons,
+    remainingCardsButton,
     search,
     pot,
     autoPlay,

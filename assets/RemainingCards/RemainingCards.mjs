@@ -1,6 +1,10 @@
 // The grid of all cards, a house to a row with the ace first, and the offer that covers it.
 import {
+  anchored,
   art,
+  badge,
+  iconButton,
+  tones,
   element,
   layout,
   palette,
@@ -28,7 +32,21 @@ const row = (letter, house) => [
   FACES.map((face, column) => element("Label", `${letter}_${face}`, columnX(column), rowY(house))),
 ];
 
+/** For the table's layout. */
+export const remainingCardsButton = anchored(
+  "topLeft",
+  element("Button2", "btn_remainingCards", 330, -86),
+  element("Rect", "remainingCardCounter", 370, -44),
+  element("Label", "remainingCardCounter", 370, -45, 40, 42),
+);
+
 export default [
+  sheet("GameplayScene/GameplayScene.plist", {
+    btn_remainingCards: iconButton(104, tones.violet, "cards-three-fill"),
+    btn_remainingCardsDisable: iconButton(104, tones.grey, "cards-three-fill", { opacity: 0.6 }),
+    remainingCardCounter: badge(42),
+  }),
+
   layout("RemainingCards", [element("SBo", "base", 0, Y, W, H), [..."SHCD"].map(row)]),
 
   layout("RemainingCards/RemainingCardsBuy", [

@@ -8,9 +8,11 @@
 #include "framework/ZSerialisationUtil.h"
 #include "lobby/MainLobby.h"
 #include "lobby/MigrateNotice.h"
+#include "lobby/RejoinPopup.h"
 #include "lobby/Stakes.h"
 #include "lobby/UpdatePopup.h"
 #include "server/SocketManager.h"
+#include "table/RoundOverPopup.h"
 
 namespace Tarlow {
 namespace {
@@ -75,7 +77,7 @@ bool offerRejoin() {
     if (player().getStrValueFor(PlayerDetailVO::kTableId).empty()) return false;
     const bool hasEnded = !player().getVO()[PlayerDetailVO::kPointsTable].asVector().empty();
     if (hasEnded) game().setGamePlayers("{}");
-    notYetBuilt("RejoinPopup", hasEnded);
+    openPopup<RejoinPopup>(hasEnded);
     return true;
 }
 
@@ -195,8 +197,8 @@ void MainLobby::showFinishedGame(const std::string& pointsTableJson) {
     const int roundsPlayed = static_cast<int>(pointsTable["rounds"].asVector().size());
     const ValueMap result{{"players", players}, {"pointsTable", pointsTable}};
     player().forgetUnfinishedGame();
-    // With its home button alone.
-    notYetBuilt("RoundOverPopup", seat, roundsPlayed, playerNumber(PlayerDetailVO::kMode), result, false, -1);
+    openPopup<RoundOverPopup>(seat, roundsPlayed, playerNumber(PlayerDetailVO::kMode), result, false, -1,
+                              std::set<std::string>{});
 }
 
 }  // namespace Tarlow

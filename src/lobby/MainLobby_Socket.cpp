@@ -3,8 +3,9 @@
 #include "framework/NotYetBuilt.h"
 #include "lobby/Hud.h"
 #include "lobby/MainLobby.h"
-#include "lobby/Seating.h"
+#include "lobby/ResumeTable.h"
 #include "lobby/Stakes.h"
+#include "rewards/LevelUp.h"
 #include "server/ServerManager.h"
 #include "server/SocketManager.h"
 
@@ -68,7 +69,7 @@ void onLevelClaimed(const Value& data) {
         game().playerVO->setValueFor(key, data[key].asInt());
     }
     if (Hud::getObject()) hud().refreshComponents();
-    notYetBuilt("LevelUp", data["level"].asInt(), data["reward"]["coins"].asInt(), data["reward"]["cash"].asInt());
+    openPopup<LevelUp>(data["level"].asInt(), data["reward"]["coins"].asInt(), data["reward"]["cash"].asInt());
 }
 
 void logResume(int mode, int rounds, int lobbyId) {
@@ -150,32 +151,15 @@ void MainLobby::onNotificationBadgeListener(const std::string& json) {
 void MainLobby::onRejoinRoomListener(const std::string& json) {
     showLoader(false);
     const Value data = parsed(json)["data"];
-    const int mode = playerNumber(PlayerDetailVO::kMode);
-    const int lobbyId = data["lobbyId"].asInt();
-    const std::string tableId = playerText(PlayerDetailVO::kTableId);
-    game().playerVO->forgetUnfinishedGame();
-    game().setGamePlayers(toJson(data));
-    logResume(mode, data["rounds"].asInt(), lobbyId);
-    notYetBuilt("GameplayScene", mode, tableId, lobbyId, data.asMap());
+    logResume(playerNumber(PlayerDetailVO::kMode), data["rounds"].asInt(), data["lobbyId"].asInt());
+    resumeRunningGame(data.asMap());
 }
 
 void MainLobby::onRejoinMatchMakingListener(const std::string& json) {
     showLoader(false);
-    ValueMap data = parsed(json)["data"].asMap();
-    const int mode = data["mode"].asInt();
-    const int lobbyId = data["lobbyId"].asInt();
     const std::string roomId = playerText(PlayerDetailVO::kTableId);
     game().playerVO->forgetUnfinishedGame();
-    if (mode == GAME_MODE_FRIENDS) {
-        return notYetBuilt("PWFMatchMaking", roomId, data["privateCode"].asString(), true, lobbyId,
-                           data["rounds"].asInt(), false, data["players"].asVector(),
-                           data["matchmakingStarted"].asBool());
-    }
-    data["players"] = withEmptySeats(data["players"].asVector());
-    game().setGamePlayers(toJson(data));
-    if (mode == GAME_MODE_QUICK || mode == GAME_MODE_CLASSIC) {
-        notYetBuilt("GameplayScene", mode, data["tableId"].asString(), lobbyId, data);
-    }
+    resumeMatchMaking(parsed(json)["data"].asMap(), roomId);
 }
 
 }  // namespace Tarlow

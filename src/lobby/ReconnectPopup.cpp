@@ -2,8 +2,8 @@
 
 #include "core/screen/Buttons.h"
 #include "engine/scene/Progress.h"
-#include "framework/NotYetBuilt.h"
 #include "framework/ZSerialisationUtil.h"
+#include "lobby/MainLobby.h"
 #include "lobby/ResumeTable.h"
 #include "server/ServerManager.h"
 #include "server/SocketManager.h"
@@ -79,7 +79,7 @@ void ReconnectPopup::tryToReconnect() {
 void ReconnectPopup::HD_onCancelBtnClick(ZLayer::ZButton*) {
     logPopupClick(kAnalyticsName);
     popups().dismissPopup(this);
-    notYetBuilt("MainLobby");
+    goTo<MainLobby>(false);
 }
 
 void ReconnectPopup::onProfileLoadComplete(ErrorCode code) {
@@ -102,7 +102,7 @@ void ReconnectPopup::onRejoinMatchMakingListener(const std::string& json) {
     const ValueMap data = dataOf(json);
     if (!canResumeMatchMaking(data)) return;
     popups().dismissPopup(this);
-    resumeMatchMaking(data);
+    resumeMatchMaking(data, game().playerVO->getStrValueFor(PlayerDetailVO::kTableId));
 }
 
 }  // namespace Tarlow

@@ -1,18 +1,22 @@
 #include "lobby/ResumeTable.h"
 
 #include "core/screen/Screen.h"
+#include "engine/io/Json.h"
 #include "framework/NotYetBuilt.h"
-#include "framework/ZSerialisationUtil.h"
+#include "lobby/Seating.h"
 #include "server/ServerTypes.h"
+#include "table/GameplayScene.h"
 
 namespace Tarlow {
 
 ValueMap unfinishedTable() { return {{"tableId", game().playerVO->getStrValueFor(PlayerDetailVO::kTableId)}}; }
 
 void resumeRunningGame(const ValueMap& data) {
+    const int mode = game().playerVO->getIntValueFor(PlayerDetailVO::kMode);
+    const std::string tableId = game().playerVO->getStrValueFor(PlayerDetailVO::kTableId);
     game().playerVO->forgetUnfinishedGame();
-    game().setGamePlayers(ZLayer::ZSerialisationUtil::getStringFromValueMap(data));
-    notYetBuilt("GameplayScene");
+    game().setGamePlayers(toJson(data));
+    goTo<GameplayScene>(mode, tableId, data["lobbyId"].asInt(), data);
 }
 
 bool canResumeMatchMaking(const ValueMap& data) {
@@ -20,10 +24,18 @@ bool canResumeMatchMaking(const ValueMap& data) {
     return mode == GAME_MODE_QUICK || mode == GAME_MODE_CLASSIC || mode == GAME_MODE_FRIENDS;
 }
 
-void resumeMatchMaking(ValueMap data) {
+void resumeMatchMaking(ValueMap data, const std::string& roomId) {
     if (!canResumeMatchMaking(data)) return;
-    if (data["mode"].asInt() == GAME_MODE_FRIENDS) return notYetBuilt("PWFMatchMaking");
-    notYetBuilt("GameplayScene");
+    const int mode = data["mode"].asInt();
+    const int lobbyId = data["lobbyId"].asInt();
+    if (mode == GAME_MODE_FRIENDS) {
+        return notYetBuilt("PWFMatchMaking", roomId, data["privateCode"].asString(), true, lobbyId,
+                           data["rounds"].asInt(), false, data["players"].asVector(),
+                           data["matchmakingStarted"].asBool());
+    }
+    data["players"] = withEmptySeats(data["players"].asVector());
+    game().setGamePlayers(toJson(data));
+    goTo<GameplayScene>(mode, data["tableId"].asString(), lobbyId, data);
 }
 
 }  // namespace Tarlow

@@ -13,7 +13,7 @@ void resumeRunningGame(const engine::ValueMap& data);
 
 /// Whether a table that is still filling is of a mode that has a screen to wait on.
 bool canResumeMatchMaking(const engine::ValueMap& data);
-/// Opens the friends' room, or a public table that goes on searching.
-void resumeMatchMaking(engine::ValueMap data);
+/// Opens the friends' room, which the profile named as `roomId`, or a public table that goes on searching.
+void resumeMatchMaking(engine::ValueMap data, const std::string& roomId);
 
 }  // namespace Tarlow

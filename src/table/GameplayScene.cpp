@@ -4,12 +4,14 @@
 #include "engine/base/Strings.h"
 #include "framework/NotYetBuilt.h"
 #include "lobby/MainLobby.h"
+#include "lobby/ReconnectPopup.h"
 #include "server/ServerManager.h"
 #include "server/SocketManager.h"
 #include "social/ExitPopup.h"
 #include "table/InGameScoreBoard.h"
 #include "table/OnlineGame.h"
 #include "table/PlayerProfileWidget.h"
+#include "table/remaining/RemainingCardsCounter.h"
 
 namespace Tarlow {
 namespace {
@@ -125,11 +127,11 @@ void GameplayScene::onBackKey() {
 
 void GameplayScene::onGameInterrupt(bool isBack) {
     const bool wasInBackground = std::exchange(isInBackground, !isBack);
-    notYetBuilt("RemainingCards");  // The bought time runs on in the background.
     if (!isBack || !wasInBackground) return;
 
+    if (remainingCardsLayer) remainingCardsLayer->runViewTime();
     const ZLayer::ZPopup* top = popups().getTopPopup();
-    if (!sockets().isConnected() && !(top && top->getPopupId() == POPUP_ID_RECONNECT)) notYetBuilt("ReconnectPopup");
+    if (!sockets().isConnected() && !(top && top->getPopupId() == POPUP_ID_RECONNECT)) openPopup<ReconnectPopup>();
 }
 
 void GameplayScene::onDismissPopup(int popupId, std::string data) {
@@ -140,7 +142,7 @@ void GameplayScene::onDismissPopup(int popupId, std::string data) {
 void GameplayScene::onScreenRotation() {
     if (curState == TABLE_STATE_LEAVING) return;
     InGameScoreBoard::closeIn(this);
-    notYetBuilt("RemainingCards");  // Its views follow the button.
+    if (remainingCardsLayer) remainingCardsLayer->placeViews();
 }
 
 void GameplayScene::leaveForMainLobby() { server().getProfile(whileAlive(this, &GameplayScene::onProfileFetched)); }

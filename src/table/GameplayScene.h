@@ -15,6 +15,7 @@ namespace Tarlow {
 
 class Dealer;
 class PlayerProfileWidget;
+class RemainingCardsCounter;
 
 /// The online table. The service decides the game; the table shows its events and sends the user's moves. It queues
 /// nothing, so the service leaves the time that the animations need. Seat the players with the hub first.
@@ -261,6 +262,8 @@ private:
     ZButton* autoPlayCover = nullptr;
     /// Lies over the switch until the service has answered it.
     Node* autoPlayLayer = nullptr;
+
+    RemainingCardsCounter* remainingCardsLayer = nullptr;
 };
 
 }  // namespace Tarlow

@@ -2,10 +2,12 @@
 #include "friends/Challenges.h"
 #include "friends/banners/FriendLimit.h"
 #include "lobby/Hud.h"
+#include "rewards/LevelUp.h"
 #include "server/SocketManager.h"
 #include "table/GameplayScene.h"
 #include "table/OnlineGame.h"
 #include "table/PlayerProfileWidget.h"
+#include "table/remaining/RemainingCardsCounter.h"
 
 namespace Tarlow {
 namespace {
@@ -59,7 +61,7 @@ void GameplayScene::onSocketAckListener(Emit emit, const std::string& json) {
             return onGiftPaid(data);
         case EMIT_BUY_REMAINING_CARDS:
             takeOver(*game().playerVO, data, {Player::kCash});
-            return notYetBuilt("RemainingCards");  // updateTheRemainingCardsWidget(data, false)
+            return remainingCardsLayer->updateTheRemainingCardsWidget(data.asMap());
         default: return;
     }
 }
@@ -102,7 +104,7 @@ void GameplayScene::onLevelClaimed(const Value& data) {
     const int oldEndXp = user.getIntValueFor(Player::kEndXp);
     const int oldXp = user.getIntValueFor(Player::kXp);
     takeOver(user, data, {Player::kLevel, Player::kStartXp, Player::kEndXp, Player::kXp});
-    notYetBuilt("LevelUp");  // (the new level, data["reward"]["coins"], data["reward"]["cash"])
+    openPopup<LevelUp>(data["level"].asInt(), data["reward"]["coins"].asInt(), data["reward"]["cash"].asInt());
     hud().updateProgressbar(xpGained(), true, oldEndXp, oldXp);
 }
 

@@ -1,10 +1,10 @@
 #include "core/screen/Ads.h"
 #include "core/screen/Texts.h"
-#include "framework/NotYetBuilt.h"
 #include "skeleton/Skeleton.h"
 #include "table/GameplayScene.h"
 #include "table/OnlineGame.h"
 #include "table/PlayerProfileWidget.h"
+#include "table/remaining/RemainingCardsCounter.h"
 
 namespace Tarlow {
 namespace {
@@ -59,7 +59,7 @@ void GameplayScene::onRoundInit(const std::string& json) {
             createCardFlipAnimation();
         });
     }
-    notYetBuilt("RemainingCards");  // The counter is full again.
+    remainingCardsLayer->startRound(roundIndex);
     autoPlayCoverLayer->setVisible(true);
 }
 

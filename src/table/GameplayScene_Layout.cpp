@@ -3,6 +3,7 @@
 #include "core/screen/Dealer.h"
 #include "core/screen/Guidance.h"
 #include "table/GameplayScene.h"
+#include "table/remaining/RemainingCardsCounter.h"
 
 namespace Tarlow {
 namespace {
@@ -45,7 +46,9 @@ Node* GameplayScene::CreateCustomLayoutObject(LayoutData element) {
           &GameplayScene::buildPotPart, &GameplayScene::buildAutoPlayPart}) {
         if (Node* node = (this->*build)(element)) return node;
     }
-    return nullptr;
+    if (element.is("Button2", "btn_remainingCards"))
+        addChild(remainingCardsLayer = make<RemainingCardsCounter>(gameMode, rounds));
+    return remainingCardsLayer ? remainingCardsLayer->buildPart(element) : nullptr;
 }
 
 Node* GameplayScene::buildRoomPart(const LayoutData& element) {

@@ -3,12 +3,12 @@
 #include "engine/base/Strings.h"
 #include "engine/io/Json.h"
 #include "engine/scene/Progress.h"
-#include "framework/NotYetBuilt.h"
 #include "lobby/Seating.h"
 #include "server/SocketManager.h"
 #include "table/GameplayScene.h"
 #include "table/OnlineGame.h"
 #include "table/PlayerProfileWidget.h"
+#include "table/remaining/RemainingCardsCounter.h"
 
 namespace Tarlow {
 namespace {
@@ -100,7 +100,8 @@ void GameplayScene::prepareAfterMatchMaking() {
     potLayer->setVisible(true);
     runAfter(kCoinFlightTime, [this] { incrementPotAmount(); });
 
-    notYetBuilt("RemainingCards");  // The counter is the user's seat's "cardCountersRemaining".
+    remainingCardsLayer->setCountersRemaining(
+        game().seatedPlayer(mySeatIndex)->getIntValueFor(PlayerDetailVO::kCardCountersRemaining));
     dealerSays(formatted("Welcome_%d", game().getRandom(1, 2)), "Welcome");
     runAfter(kAdsDelay, [this] { initializeAds(); });
     logFirstGameStep(12);

@@ -1,8 +1,8 @@
 #include "engine/io/Json.h"
-#include "framework/NotYetBuilt.h"
 #include "table/GameplayScene.h"
 #include "table/OnlineGame.h"
 #include "table/PlayerProfileWidget.h"
+#include "table/remaining/RemainingCardsCounter.h"
 
 // A running game is rebuilt by handing the table the events that it has missed.
 namespace Tarlow {
@@ -22,7 +22,7 @@ void GameplayScene::setAfterRejoinGame() {
         for (const std::string& id : mutedPlayerIds) {
             if (PlayerProfileWidget* seat = getPlayerByPlayerId(id)) seat->setMuteChat(true);
         }
-        notYetBuilt("RemainingCards");  // From the user's seat and rejoinData.
+        remainingCardsLayer->restore(*game().seatedPlayer(mySeatIndex), rejoinData["remainingCards"]);
     }
     initializeAds();
     isRejoin = false;

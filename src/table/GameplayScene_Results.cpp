@@ -8,6 +8,8 @@
 #include "table/InGameScoreBoard.h"
 #include "table/OnlineGame.h"
 #include "table/PlayerProfileWidget.h"
+#include "table/RoundOverPopup.h"
+#include "table/remaining/RemainingCardsCounter.h"
 
 namespace Tarlow {
 namespace {
@@ -26,6 +28,9 @@ constexpr Vec2 kPayoutDrop{0, 100};
 constexpr int kPotCountSteps = 30;
 constexpr float kScoreBoardDrop = 20;
 
+/// Null while none is open.
+RoundOverPopup* roundOverPopup() { return dynamic_cast<RoundOverPopup*>(popups().getPopupWithId(POPUP_ID_ROUND_OVER)); }
+
 void hideTableBanners() {
     hideBanner(AD_TYPE_TABLE_BANNER);
     hideBanner(AD_TYPE_EXIT_BANNER);
@@ -42,7 +47,7 @@ std::string winnersText(const std::vector<std::string>& names) {
 
 void GameplayScene::onRoundEnd(const std::string& json) {
     logFirstGameStep(15);
-    notYetBuilt("RemainingCards");  // Its views close and its button hides.
+    remainingCardsLayer->endRound();
     stopTurnTimer();
     selectedCardId = kNoCard;
     if (std::exchange(curState, TABLE_STATE_ROUND_END) == TABLE_STATE_ROUND_END) return;
@@ -74,7 +79,7 @@ void GameplayScene::openRoundOverPopup(ValueMap roundEnd) {
     // The result has come in meanwhile, if this was the last round.
     if (pointsTable.has("players")) roundEnd["players"] = pointsTable["players"];
     hideTableBanners();
-    notYetBuilt("RoundOverPopup");  // (mySeatIndex, rounds, gameMode, roundEnd, false, lobbyId, mutedPlayerIds)
+    openPopup<RoundOverPopup>(mySeatIndex, rounds, gameMode, roundEnd, false, lobbyId, mutedPlayerIds);
 }
 
 void GameplayScene::checkAndShowWinner(const ValueMap& roundEnd) {
@@ -140,18 +145,20 @@ void GameplayScene::callRematchEvent(int flag) {
     if (gameMode != GAME_MODE_FRIENDS) return leaveForMainLobby();
     if (flag == kPlayAgain) {
         rematchRequested = true;
-        notYetBuilt("RoundOverPopup");  // makeRematchBtnEnable(false), stopTimer
+        if (RoundOverPopup* result = roundOverPopup()) result->closeRematch();
     }
     sockets().emit(EMIT_REMATCH_GAME, {{"privateCode", privateCode}, {"tableId", tableId}, {"flag", flag}});
     if (flag == kGoHome) leaveForMainLobby();
 }
 
-void GameplayScene::onRematchGameListener([[maybe_unused]] const std::string& json) {
-    if (gameMode == GAME_MODE_FRIENDS) notYetBuilt("RoundOverPopup");  // onRematchGameListener(json)
+void GameplayScene::onRematchGameListener(const std::string& json) {
+    RoundOverPopup* result = roundOverPopup();
+    if (result && gameMode == GAME_MODE_FRIENDS) result->onRematchGameListener(json);
 }
 
 void GameplayScene::onPrematchGameListener(const std::string& json) {
-    notYetBuilt("RoundOverPopup");  // disableChatBtn
+    RoundOverPopup* result = roundOverPopup();
+    if (result) result->disableChatBtn();
     if (gameMode != GAME_MODE_FRIENDS) return;
 
     const ValueMap message = readMessage(json);
@@ -164,12 +171,14 @@ void GameplayScene::onPrematchGameListener(const std::string& json) {
             "PWFMatchMaking");  // (tableId, privateCode, isOwner, lobbyId, rounds, false, players, false)
     }
     HD_onQuitBtnClick();
-    notYetBuilt("RoundOverPopup");  // makeRematchBtnEnable(false), stopTimer, onPrematchGameListener(json)
+    if (!result) return;
+    result->closeRematch();
+    result->onPrematchGameListener(json);
 }
 
 void GameplayScene::HD_onResultBtnClick(ZButton*) {
     // The remaining cards show in the same corner.
-    if (getChildByName("rcards") || getChildByName("rbuy")) return;
+    if (remainingCardsLayer->isViewOpen()) return;
     InGameScoreBoard::openBeside(resultButton, pointsTable, kScoreBoardDrop);
 }
 

@@ -1,10 +1,10 @@
 #include "core/native/Native.h"
 #include "engine/base/Strings.h"
-#include "framework/NotYetBuilt.h"
 #include "server/SocketManager.h"
 #include "table/GameplayScene.h"
 #include "table/OnlineGame.h"
 #include "table/PlayerProfileWidget.h"
+#include "table/remaining/RemainingCardsCounter.h"
 
 namespace Tarlow {
 namespace {
@@ -21,7 +21,7 @@ void GameplayScene::onRoundStart(const std::string& json) {
     trick.clear();
     // One who rejoins cannot know whether spades have been broken.
     spadeBreakShown = isRejoin;
-    notYetBuilt("RemainingCards");  // Its button shows.
+    remainingCardsLayer->setVisible(true);
     hideTurnTimers();
     for (PlayerProfileWidget* seat : playerWidgets) seat->UpdateHandWins(0, seat->GetPlayerBid(), 0);
 
@@ -103,7 +103,7 @@ void GameplayScene::onThrowCard(const std::string& json) {
 void GameplayScene::layCard(int cardId, int seat) {
     trick.push_back({cardId, seat});
     pile.putCardOnTable(cardId, playerWidgets[seat]->getSeatPosition());
-    notYetBuilt("RemainingCards");  // updateTheRemainingCardsInPopup(cardId, false)
+    remainingCardsLayer->onCardThrown(cardId);
 
     if (breaksSpades(trick) && !std::exchange(spadeBreakShown, true)) {
         runAfter(kSpadeBreakDelay, [this] {

@@ -7,15 +7,16 @@
 #include "engine/io/Files.h"
 #include "engine/render/Capture.h"
 #include "engine/scene/ClipNode.h"
-#include "framework/NotYetBuilt.h"
 #include "framework/ZSerialisationUtil.h"
 #include "lobby/Hud.h"
+#include "lobby/MainLobby.h"
 #include "server/SocketManager.h"
+#include "table/GameplayScene.h"
+#include "table/OnlineGame.h"
 
 namespace Tarlow {
 namespace {
 
-constexpr int kClassicRounds = 5;
 constexpr int kDefaultNextRoundSeconds = 3;
 /// Without the buttons and the display, the table of a round's end stands higher.
 constexpr float kRiseBetweenRounds = 100;
@@ -25,10 +26,7 @@ constexpr Vec2 kLogoDrop{0, 28};
 constexpr float kBadgeScale = 0.5f;
 constexpr int kLastPlace = kSeatCount - 1;
 
-int nextRoundSeconds() {
-    const Value& seconds = game().gameConfigVO->getVO()[GameConfigVO::kResultScreenTime];
-    return seconds.isNull() ? kDefaultNextRoundSeconds : seconds.asInt();
-}
+int nextRoundSeconds() { return configuredSeconds(GameConfigVO::kResultScreenTime, kDefaultNextRoundSeconds); }
 
 GamePlayExitType exitTypeOf(int gameMode) {
     switch (gameMode) {
@@ -75,7 +73,7 @@ void RoundOverPopup::AssetsLoaded() {
     listenForBackKey(this, [this] {
         if (isGameOver()) HD_homeBtnClick(nullptr);
     });
-    if (scenes().currentSceneId == SCENE_ID_MAIN_LOBBY) notYetBuilt("MainLobby");  // checkForNotificationsVisiblity
+    if (auto* lobby = currentSceneAs<MainLobby>()) lobby->checkForNotificationsVisiblity();
 }
 
 Node* RoundOverPopup::CreateCustomLayoutObject(ZLayer::LayoutData element) {
@@ -123,18 +121,10 @@ Node* RoundOverPopup::addHud(const ZLayer::LayoutData& element) {
 void RoundOverPopup::reportGame() const {
     if (lobbyId < 0) return;
     const bool isWithFriends = gameMode == GAME_MODE_FRIENDS;
-    const std::string prefix = isWithFriends ? "pwf_" : gameMode == GAME_MODE_QUICK ? "quick_" : "classic_";
-    const std::string event = prefix + "mode_status";
-    const std::string table = isWithFriends ? friendsTableName() : prefix + std::to_string(lobbyId);
-
-    game().logEvent(event, table + "_complete", event);
+    logModeStatus(gameMode, totalRounds, lobbyId, "_complete");
     if (hasWon())
         game().logEvent("earn_virtual_currency", isWithFriends ? "coin_pwf_win" : "coin_online_game_win", "earn");
-    game().logEvent(event, table + placeSuffix(), event);
-}
-
-std::string RoundOverPopup::friendsTableName() const {
-    return formatted("pwf_%s_%d", totalRounds == kClassicRounds ? "classic" : "quick", lobbyId);
+    logModeStatus(gameMode, totalRounds, lobbyId, placeSuffix());
 }
 
 void RoundOverPopup::onExit() {
@@ -150,7 +140,7 @@ void RoundOverPopup::HD_homeBtnClick(ZLayer::ZButton*) {
     logPopupClick(kAnalyticsName);
     if (isAtTable) game().setIntegerForKey("GamePlayExitType", exitTypeOf(gameMode));
     popups().dismissPopup(this);
-    if (isAtTable) notYetBuilt("GameplayScene");  // callRematchEvent(2)
+    if (auto* table = currentSceneAs<GameplayScene>()) table->callRematchEvent(GameplayScene::kGoHome);
 }
 
 void RoundOverPopup::HD_shareBtnClick(ZLayer::ZButton*) {

@@ -18,13 +18,12 @@ public:
     RoundOverPopup(int mySeat, int rounds, int gameMode, const ValueMap& result, bool showCloseBtn, int lobbyId,
                    std::set<std::string> mutedIds);
 
-    void forceDismiss() { popups().dismissPopup(this); }
     void OnOrientationchange(int) override;
 
     // What the table passes on about a rematch. All of it may come before the popup is built.
 
-    void makeRematchBtnEnable(bool enabled);
-    void stopTimer();
+    /// The user has answered, or no longer may.
+    void closeRematch();
     void disableChatBtn();
     void onRematchGameListener(const std::string& json);
     void onPrematchGameListener(const std::string& json);
@@ -36,8 +35,6 @@ private:
 
     bool isResultAtTable() const { return isGameOver() && isAtTable; }
     bool offersRematch() const;
-    /// As analytics call it.
-    std::string friendsTableName() const;
 
     void AssetsLoaded() override;
     Node* CreateCustomLayoutObject(ZLayer::LayoutData element) override;
@@ -62,6 +59,7 @@ private:
     // RoundOverPopup_Rematch.cpp
     Node* buildRematchPart(const ZLayer::LayoutData& element);
     void startTimer();
+    void makeRematchBtnEnable(bool enabled);
     void refreshRematch();
     void HD_rematchBtnClick(ZLayer::ZButton*);
 

@@ -2,15 +2,13 @@
 #include "core/screen/Buttons.h"
 #include "engine/io/Files.h"
 #include "framework/NotYetBuilt.h"
-#include "framework/ZSerialisationUtil.h"
 #include "server/SocketManager.h"
 #include "social/ChatMessage.h"
+#include "table/OnlineGame.h"
 #include "table/RoundOverPopup.h"
 
 namespace Tarlow {
 namespace {
-
-using ZLayer::ZSerialisationUtil;
 
 constexpr float kPresetGap = 13;
 constexpr float kPresetMargin = 20;
@@ -21,8 +19,7 @@ ValueVector chatPresets() {
     constexpr const char* kSection = "result_chat_presets";
     if (const Value& configured = game().globalConfigVO->section(kSection); configured.isVector())
         return configured.asVector();
-    return ZSerialisationUtil::getValueMapFromString(files().read("res/ConfigConstant").value_or(""))[kSection]
-        .asVector();
+    return readMessage(files().read("res/ConfigConstant").value_or(""))[kSection].asVector();
 }
 
 }  // namespace
@@ -83,7 +80,7 @@ void RoundOverPopup::HD_onPresetClick(const std::string& text) {
 }
 
 void RoundOverPopup::onInGameChatListener(const std::string& json) {
-    const ValueMap message = ZSerialisationUtil::getValueMapFromString(json);
+    const ValueMap message = readMessage(json);
     const int type = message["type"].asInt();
     const int sender = message["senderIndex"].asInt();
     const std::string senderId = game().seatedPlayer(sender)->getStrValueFor(PlayerDetailVO::kId);

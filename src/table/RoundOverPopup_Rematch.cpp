@@ -1,13 +1,13 @@
 // Playing again with the same friends.
 #include "core/screen/Buttons.h"
+#include "engine/base/Strings.h"
 #include "framework/NotYetBuilt.h"
-#include "framework/ZSerialisationUtil.h"
+#include "table/GameplayScene.h"
+#include "table/OnlineGame.h"
 #include "table/RoundOverPopup.h"
 
 namespace Tarlow {
 namespace {
-
-using ZLayer::ZSerialisationUtil;
 
 constexpr float kDefaultRematchTime = 20;
 /// The service's time has been running while the table showed its winner.
@@ -28,16 +28,15 @@ Node* RoundOverPopup::buildRematchPart(const ZLayer::LayoutData& element) {
 }
 
 void RoundOverPopup::startTimer() {
-    const Value& configured = game().gameConfigVO->getVO()[GameConfigVO::kRematchBtnTimer];
-    const float seconds = (configured.isNull() ? kDefaultRematchTime : configured.asFloat()) - kRematchTimeSpent;
+    const float seconds = configuredSeconds(GameConfigVO::kRematchBtnTimer, kDefaultRematchTime) - kRematchTimeSpent;
     rematchTimer->runAction(
         sequence(rematchTimer->progressTo(seconds, 0), call([this] { makeRematchBtnEnable(false); })));
     refreshRematch();
 }
 
-void RoundOverPopup::stopTimer() {
+void RoundOverPopup::closeRematch() {
     isTimerStopped = true;
-    refreshRematch();
+    makeRematchBtnEnable(false);
 }
 
 void RoundOverPopup::makeRematchBtnEnable(bool enabled) {
@@ -61,13 +60,14 @@ void RoundOverPopup::HD_rematchBtnClick(ZLayer::ZButton*) {
         game().logEvent("mode_status", "out_of_coins_playagain", "mode_status");
         return notYetBuilt("NeedMoreCoins");
     }
-    game().logEvent("mode_status", friendsTableName() + "_playagain", "mode_status");
+    game().logEvent("mode_status", formatted("pwf_%s_%d_playagain", totalRounds == 1 ? "quick" : "classic", lobbyId),
+                    "mode_status");
     restyle(homeBtn, "Common/btn_grey.png", false);
-    notYetBuilt("GameplayScene");  // callRematchEvent(1)
+    if (auto* table = currentSceneAs<GameplayScene>()) table->callRematchEvent(GameplayScene::kPlayAgain);
 }
 
 void RoundOverPopup::onRematchGameListener(const std::string& json) {
-    const ValueMap message = ZSerialisationUtil::getValueMapFromString(json);
+    const ValueMap message = readMessage(json);
     for (int seat = 0; seat < kSeatCount; ++seat) {
         if (message["players"].at(seat)["rematch"].asBool()) rematchAnswers[getIndex(seat)] = RematchAnswer::Accepted;
     }
@@ -75,7 +75,7 @@ void RoundOverPopup::onRematchGameListener(const std::string& json) {
 }
 
 void RoundOverPopup::onPrematchGameListener(const std::string& json) {
-    const bool isAlone = ZSerialisationUtil::getValueMapFromString(json)["playersInfo"].asVector().size() == 1;
+    const bool isAlone = readMessage(json)["playersInfo"].asVector().size() == 1;
     if (isAlone && homeBtn) restyle(homeBtn, "Common/btn_yellow.png", true);
     std::ranges::replace(rematchAnswers, RematchAnswer::Awaited, RematchAnswer::Declined);
     refreshRematch();

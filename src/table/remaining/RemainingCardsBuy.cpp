@@ -1,5 +1,6 @@
 #include "table/remaining/RemainingCardsBuy.h"
 
+#include "core/screen/Texts.h"
 #include "core/screen/Touches.h"
 #include "server/SocketManager.h"
 #include "table/remaining/RemainingCards.h"
@@ -55,8 +56,7 @@ Node* RemainingCardsBuy::CreateCustomLayoutObject(ZLayer::LayoutData element) {
     if (element.is("Label", "title"))
         return add(label("Check Remaining Cards", kTitle.within(element.size + kTitleMargin))->setBold(true), element);
     if (element.is("Label", "msg")) {
-        std::string text = game().getLanguageString("*For %d Sec only*");
-        game().getReplaceString(text, "%d", std::to_string(secondsOfLook(countersRemaining)));
+        const std::string text = filledText("*For %d Sec only*", {std::to_string(secondsOfLook(countersRemaining))});
         return add(label(text, kMessage.within(element.size)), element);
     }
     if (element.is("Button2", "buy")) return addBuyButton(element);
