@@ -70,7 +70,7 @@ function stakePicture(tone, index) {
         at(w / 2, 130, rays(440, "#ffffff", 16), { opacity: 0.45 }),
       ),
       glints.map(([x, y, size]) => at(x, y, sparkle(size), { opacity: 0.85 })),
-      at(w / 2, 122, coinPile(index + 1, index === 0 ? 120 : 180), shadowed(4, 4, "#10042880")),
+      at(w / 2, index === 0 ? 108 : 122, coinPile(index + 1, index === 0 ? 200 : 180), shadowed(4, 4, "#10042880")),
     ),
   );
 }

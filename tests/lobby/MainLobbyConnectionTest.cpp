@@ -100,7 +100,7 @@ TEST_F(MainLobbyConnectionTest, ComingBackToALostConnectionRestoresItAndRunsTheS
     arriveInLobby();
     service.cut();
     waitFor("No Connection");
-    service.account({{"pendingLevelClaimFlag", true}});
+    service.account({{"xp", 150}});
     service.fault(EMIT_LEVEL_CLAIM, {{"drop", true}, {"times", -1}});
     runningEngine().setInBackground(true);
     runningEngine().setInBackground(false);

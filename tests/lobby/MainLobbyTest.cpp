@@ -174,7 +174,7 @@ TEST_F(MainLobbyTest, AForcedUpdateCannotBeClosedAndAnOptionalOneComesOnce) {
 
     // What waits behind it comes when it closes.
     configureUpdate({{"androidHard", 1}});
-    service.account({{"pendingLevelClaimFlag", true}});
+    service.account({{"xp", 150}});
     launch();
     waitForLobby();
     picture("UpdatePopup");
