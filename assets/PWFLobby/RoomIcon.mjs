@@ -10,7 +10,6 @@ import {
   coinPile,
   element,
   ellipse,
-  emoji,
   goldLeaf,
   group,
   layout,
@@ -22,7 +21,6 @@ import {
   shadowed,
   sheet,
   sparkle,
-  stack,
   texts,
   tones,
   vertical,
@@ -81,9 +79,9 @@ export default [
   layout("RoomIcon", [
     element("Image", "iconBg"),
     element("Image", "stake", 0, down(RIM + PICTURE.h / 2)),
-    element("Rect", "token-holder", 104, down(42), 124, 48),
-    element("Rect", "token-holder_crown-bg", 46, down(42), 56, 56),
-    element("Rect", "arena_coin", 46, down(42), 40, 40),
+    element("Rect", "Arena/token-holder", 104, down(42), 124, 48),
+    element("Rect", "Arena/token-holder_crown-bg", 46, down(42), 56, 56),
+    element("Rect", "Arena/arena_coin", 46, down(42), 50, 50),
     element("Label", "arenaPoint", 116, down(43)),
     element("Label", "winUpto", 0, down(PRIZE.top + 34)),
     amount("winAmt", down(PRIZE.top + 86)),
@@ -97,15 +95,10 @@ export default [
     coin: coin(48),
     ...Object.fromEntries(STAKE_TONES.map((tone, index) => [`stake_${index}`, stakePicture(tone, index)])),
   }),
-  sheet(
-    "Arena/Arena.plist",
-    {
-      "token-holder": plate(124, 48, { radius: 22, fill: "#12062cd8", edge: goldLeaf }),
-      "token-holder_crown-bg": badge(56, tones.red, goldLeaf),
-      arena_coin: stack(art(56, 56), emoji("crossed-swords", 52)),
-    },
-    "RoomIcon",
-  ),
+  sheet("Arena/Arena.plist", {
+    "token-holder": plate(124, 48, { radius: 22, fill: "#12062cd8", edge: goldLeaf }),
+    "token-holder_crown-bg": badge(56, tones.dark, goldLeaf),
+  }),
 
   texts({ "First Place": "पहला स्थान", "Players Online": "खिलाड़ी ऑनलाइन" }),
 ];

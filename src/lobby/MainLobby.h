@@ -128,6 +128,7 @@ private:
     void onInventoryDownloadSuccess(ErrorCode code, const std::string&);
     void resumeStoredLogin();
     void onProfileLoadComplete(ErrorCode code);
+    void showFreshProfile();
     void doReLoginSilent();
     void onLoginResponse(ErrorCode code);
     void onSocketConnect(ErrorCode code);

@@ -64,8 +64,17 @@ void MainLobby::onProfileLoadComplete(ErrorCode code) {
         return openMaintenancePopup();
     }
     if (game().getBoolForKey("isGameUpdated")) return doReLoginSilent();
-    updateTimerAfterIntruption(0);
+    showFreshProfile();
     sockets().connect(whileAlive(this, &MainLobby::onSocketConnect));
+}
+
+/// The lobby was built from the stored profile, which may be days old.
+void MainLobby::showFreshProfile() {
+    updateTimerAfterIntruption(0);
+    refreshFreeCoinCounter();
+    refreshLuckySpinCounter();
+    updateUIFromGetProfile();
+    if (Hud::getObject()) hud().refreshComponents();
 }
 
 void MainLobby::doReLoginSilent() {

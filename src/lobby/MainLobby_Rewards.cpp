@@ -4,6 +4,7 @@
 #include "lobby/LobbyParts.h"
 #include "lobby/MainLobby.h"
 #include "server/ServerManager.h"
+#include "server/SocketManager.h"
 #include "skeleton/Skeleton.h"
 
 namespace Tarlow {
@@ -145,6 +146,8 @@ void MainLobby::changeLuckySpinTime() {
 
 void MainLobby::onRewardDue(const RewardButton& reward) {
     stopCountdown(reward.timerNode);
+    // A reconnection is fetching the profile already, and a second request would take its answer away.
+    if (!sockets().isConnected() && isLoaderShown()) return;
     server().getProfile(ifAlive(this, &MainLobby::onProfileFetchedForFreeCoins));
 }
 

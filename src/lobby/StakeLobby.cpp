@@ -59,7 +59,10 @@ Node* StakeLobby::CreateCustomLayoutObject(ZLayer::LayoutData element) {
 }
 
 Node* StakeLobby::addRow(const ZLayer::LayoutData& element) {
-    return tileScrollView = add(scrollStrip(element.size + Size{extraWidth(), 0}, look.bar), element);
+    // The cut-out may be on either side.
+    const float cutOutWidth = visibleSize().width - stage().safeArea().size.width;
+    const Size size = element.size + Size{extraWidth() - 2 * cutOutWidth, 0};
+    return tileScrollView = add(scrollStrip(size, look.bar), element);
 }
 
 void StakeLobby::setIcons(Size tileSize) {

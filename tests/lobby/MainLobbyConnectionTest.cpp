@@ -67,6 +67,19 @@ TEST_F(MainLobbyConnectionTest, ThePostponedTapWaitsForThePopups) {
     waitFor("5 Rounds Match");
 }
 
+TEST_F(MainLobbyConnectionTest, ACountdownThatEndsOnTheWayDoesNotStopItAndTheFreshProfileShows) {
+    arriveOffline();
+    game().playerVO->setValueFor("dailySpinTimeLeft", 2);
+    lobby()->refreshComponents(REMINDER_LUCKY_SPIN);
+    service.start();
+    service.account({{"coins", 7300}});
+    service.fault("/user/profile", {{"delay", 4000}});
+    tap("Connect");
+    waitForTheRoadsEnd();
+    EXPECT_TRUE(sockets().isConnected());
+    EXPECT_TRUE(sees("7300"));
+}
+
 TEST_F(MainLobbyConnectionTest, EveryDeadEndHidesTheOverlayAndSaysSo) {
     arriveOffline();
     service.start();

@@ -42,6 +42,7 @@ Value OnlineTest::rememberLogin(const ValueMap& patch) {
     const Files deviceFiles(resourceFolder(), home.path());
     KeyValueStore store(deviceFiles);
     store.set("authToken", account["token"].asString());
+    if (screen.language() == "hi") store.set("curLangId", "1");
     store.set("loginGuest", "true");
     store.set("tutorialFlag", account["tutorialFlag"].asString());
     return account;
