@@ -14,15 +14,10 @@ const CARD_KEYS = [
 ];
 
 /** What the profile says while no feature says otherwise. */
-const restingValues = (config) => ({
+const restingValues = () => ({
   tableId: "",
   pointsTable: [],
   lastGamePlayer: [],
-  dailySpinTimeLeft: 0,
-  dailySpinAdsLeft: config.lucky_spin.maxVideoCount,
-  freeCoinTimeLeft: 0,
-  freeCoinAdsViewed: 0,
-  isTaskNotification: false,
   pendingRefundPopup: false,
   isPendingDeletion: false,
   chatMuteUserIds: [],
@@ -65,7 +60,7 @@ export default function profile(service) {
   }));
 
   service.route("GET", "/user/profile", ({ account }) => ({
-    data: { ...restingValues(service.config), ...accounts.profile(account) },
+    data: { ...restingValues(), ...accounts.profile(account) },
   }));
 
   service.route("PUT", "/user/update-profile", ({ account, body }) => {

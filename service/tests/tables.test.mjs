@@ -88,7 +88,7 @@ test("a quick game runs in order, at the pace of the animations, and everything 
   assert.equal((await me.player.emit(Event.firstGame, QUICK)).data.players.length, 1);
   await playUntil([me]);
 
-  assert.match(me.log.map(({ number }) => number).join(" "), /^(13 ){3}4 5 (6 ){4}7 (8 ){52}24 9 10$/);
+  assert.match(me.log.map(({ number }) => number).join(" "), /^(13 ){3}4 5 (6 ){4}7 (8 ){52}24 38 9 10$/);
   const gap = (from, to) => me.all(to)[0].time - me.all(from).at(-1).time;
   assert.deepEqual([gap(13, 4), gap(4, 5), gap(8, 9), gap(9, 10)], [500, 4000, 3000, 0]);
   assert.ok(gap(5, 6) >= 10000);

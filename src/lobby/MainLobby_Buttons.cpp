@@ -4,6 +4,9 @@
 #include "lobby/MainLobby.h"
 #include "lobby/OnlineLobby.h"
 #include "lobby/Seating.h"
+#include "rewards/FreeCoins.h"
+#include "rewards/LuckySpin.h"
+#include "rewards/TaskPopup.h"
 #include "server/ServerManager.h"
 #include "store/inventory/InventoryManager.h"
 
@@ -55,7 +58,7 @@ void MainLobby::onStoreClick(ZLayer::ZButton*) {
 void MainLobby::onTaskClick(ZLayer::ZButton*) {
     if (!isUserConnected(handler(&MainLobby::onTaskClick))) return;
     game().logEvent("task_button", "task_tapped", "button");
-    notYetBuilt("TaskPopup");
+    openPopup<TaskPopup>();
 }
 
 void MainLobby::onInventoryClick(ZLayer::ZButton*) {
@@ -78,11 +81,11 @@ void MainLobby::onTenRupeeBtnClick(ZLayer::ZButton*) {
 }
 
 void MainLobby::spinWheelButtonClickFunc(ZLayer::ZButton*) {
-    if (isUserConnected(handler(&MainLobby::spinWheelButtonClickFunc)) && claimLoader()) notYetBuilt("LuckySpin");
+    if (isUserConnected(handler(&MainLobby::spinWheelButtonClickFunc)) && claimLoader()) openPopup<LuckySpin>();
 }
 
 void MainLobby::freeCoinsButtonClickFunc(ZLayer::ZButton*) {
-    if (isUserConnected(handler(&MainLobby::freeCoinsButtonClickFunc)) && claimLoader()) notYetBuilt("FreeCoins");
+    if (isUserConnected(handler(&MainLobby::freeCoinsButtonClickFunc)) && claimLoader()) openPopup<FreeCoins>();
 }
 
 void MainLobby::onArenaBtnClick(ZLayer::ZButton*) {

@@ -1,8 +1,9 @@
 // The lucky wheel's and the free coins' icons, counters and countdowns.
 #include "core/screen/Countdown.h"
-#include "framework/NotYetBuilt.h"
 #include "lobby/LobbyParts.h"
 #include "lobby/MainLobby.h"
+#include "rewards/FreeCoins.h"
+#include "rewards/LuckySpin.h"
 #include "server/ServerManager.h"
 #include "server/SocketManager.h"
 #include "skeleton/Skeleton.h"
@@ -193,8 +194,8 @@ void MainLobby::updateTimerAfterIntruption(int seconds) {
         game().playerVO->setValueFor(reward->timeKey, secondsLeft);
         if (reward->timerNode) setCountdown(reward->timerNode, secondsLeft);
     }
-    if (isOpen(POPUP_ID_FREE_COINS)) notYetBuilt("FreeCoins");  // updateTheTimer
-    if (isOpen(POPUP_ID_LUCKY_SPIN)) notYetBuilt("LuckySpin");  // updateTheTimer
+    if (FreeCoins* ladder = FreeCoins::current()) ladder->updateTheTimer();
+    if (LuckySpin* wheel = LuckySpin::current()) wheel->updateTheTimer();
 }
 
 }  // namespace Tarlow

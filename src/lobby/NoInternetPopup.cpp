@@ -2,6 +2,7 @@
 
 #include "framework/NotYetBuilt.h"
 #include "lobby/MainLobby.h"
+#include "rewards/LuckySpin.h"
 #include "server/SocketManager.h"
 
 namespace Tarlow {
@@ -44,9 +45,9 @@ void NoInternetPopup::onSocketConnect(ErrorCode code) {
     showLoader(false);
     if (code != ERROR_CODE_OK) return;
     close();
-    if (isInFriendsRoom()) notYetBuilt("PWFMatchMaking");                        // updateSceneAfterInterruption
-    if (popups().getPopupWithId(POPUP_ID_LUCKY_SPIN)) notYetBuilt("LuckySpin");  // updatePopupAfterInterruption
-    if (popups().getPopupWithId(POPUP_ID_IAP)) notYetBuilt("IAPPopup");          // updatePopupAfterInterruption
+    if (isInFriendsRoom()) notYetBuilt("PWFMatchMaking");  // updateSceneAfterInterruption
+    if (LuckySpin* wheel = LuckySpin::current()) wheel->updatePopupAfterInterruption();
+    if (popups().getPopupWithId(POPUP_ID_IAP)) notYetBuilt("IAPPopup");  // updatePopupAfterInterruption
 }
 
 }  // namespace Tarlow

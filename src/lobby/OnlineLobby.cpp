@@ -4,11 +4,12 @@
 #include "core/screen/Ads.h"
 #include "core/screen/Tabs.h"
 #include "engine/scene/ClipNode.h"
-#include "framework/NotYetBuilt.h"
 #include "lobby/Hud.h"
 #include "lobby/LobbyHints.h"
 #include "lobby/LobbyIcon.h"
 #include "lobby/NoInternetPopup.h"
+#include "rewards/FreeCoins.h"
+#include "rewards/LuckySpin.h"
 #include "server/SocketManager.h"
 
 namespace Tarlow {
@@ -99,8 +100,8 @@ void OnlineLobby::onBackKey() {
     if (!isLoaderShown()) onBackBtnClick(nullptr);
 }
 
-void OnlineLobby::freeCoinsButtonClickFunc(ZLayer::ZButton*) { notYetBuilt("FreeCoins"); }
+void OnlineLobby::freeCoinsButtonClickFunc(ZLayer::ZButton*) { openPopup<FreeCoins>(); }
 
-void OnlineLobby::spinWheelButtonClickFunc(ZLayer::ZButton*) { notYetBuilt("LuckySpin"); }
+void OnlineLobby::spinWheelButtonClickFunc(ZLayer::ZButton*) { openPopup<LuckySpin>(); }
 
 }  // namespace Tarlow

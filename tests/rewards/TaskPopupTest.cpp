@@ -1,0 +1,57 @@
+#include "RewardsTest.h"
+#include "rewards/TaskCell.h"
+#include "rewards/TaskPopup.h"
+
+namespace Tarlow {
+namespace {
+
+class TaskPopupTest : public RewardsTest {
+protected:
+    void claim(const std::string& task) {
+        const Node* title = find(task);
+        ASSERT_NE(title, nullptr);
+        tap(title->getParent()->getChildByName("claim"));
+        wait(3);
+    }
+};
+
+TEST_F(TaskPopupTest, APlayedGameAdvancesATaskWhichPaysAndClearsItsBadge) {
+    EXPECT_FALSE(sees("TaskBadge"));
+    sitDown();
+    playUntilPhase("over");
+    // No level-up is to come between the table and the tasks.
+    changeAccount({{"xp", 0}, {"coins", 5000}});
+    goTo<MainLobby>(false);
+    waitForLobby();
+    EXPECT_TRUE(sees("TaskBadge"));
+
+    openFromLobby("Task");
+    picture("TaskPopup");
+    EXPECT_TRUE(sees("1/1") && sees("1/15"));
+    service.fault("/user/task/claim", {{"status", 500}});
+    claim("Play an online game");
+    EXPECT_FALSE(sees("Claimed"));
+    claim("Play an online game");
+    picture("TaskPopup_Claimed");
+    expectBalances(5150);
+    EXPECT_FALSE(sees("1/1") || sees("TaskBadge"));
+
+    press(Key::Back);
+    openFromLobby("Task");
+    EXPECT_EQ(countOf("Claimed"), 1);
+}
+
+TEST_F(TaskPopupTest, AtMidnightTheNewTasksReplaceTheOld) {
+    const auto secondsLeft = [this] {
+        return await([](auto done) { server().getTaskList(done); }).json()["data"]["refreshTime"].asInt();
+    };
+    jump(secondsLeft() - 3);
+    openFromLobby("Task");
+    EXPECT_TRUE(sees("00:00:03"));
+    wait(4.2f);
+    EXPECT_TRUE(sees("23:59:59"));
+    EXPECT_EQ(findAll<TaskCell>().size(), 5u);
+}
+
+}  // namespace
+}  // namespace Tarlow
