@@ -1,45 +1,53 @@
+#include "lobby/MainLobby.h"
 #include "support/OnlineTable.h"
 #include "table/BidSelectPopup.h"
+#include "table/InGameScoreBoard.h"
 #include "table/PlayerProfileWidget.h"
+#include "table/RoundOverPopup.h"
 
 namespace Tarlow {
 namespace {
 
-using testing::Contains;
+using namespace ZServer;
+using testing::ElementsAre;
 
 class OnlineGame : public support::OnlineTable {
 protected:
     static int usersCoins() { return game().playerVO->getIntValueFor("coins"); }
 
-    /// The seats' counters show the service's bids and tricks, each at its place as the user sees the table.
-    void expectCountersOf(const Value& state) {
-        for (int position = 0; position < kSeatCount; ++position) {
-            const int seat = seatAfter(state["seat"].asInt(), position);
-            EXPECT_EQ(seatAt(position)->GetPlayerBid(), state["round"]["bids"].at(seat).asInt());
-            EXPECT_EQ(seatAt(position)->GetCurrentHandWinsCount(), state["round"]["captured"].at(seat).asInt());
-        }
+    void chooseTable(const std::string& modeTile, const std::string& stakeTile) {
+        tap(modeTile);
+        waitFor("First Place");
+        tap(stakeTile);
+        waitFor("Looking for Players Please Wait");
     }
 
-    static std::vector<int> sorted(const Value& cards) {
-        std::vector<int> ids;
-        for (const Value& card : cards.asVector()) ids.push_back(card.asInt());
-        std::ranges::sort(ids);
-        return ids;
+    /// The balance on the result, and again in the lobby, is the service's.
+    void goHomeFromResult() {
+        waitFor("Home");
+        wait(4);
+        const int coins = service.account()["coins"].asInt();
+        EXPECT_EQ(usersCoins(), coins);
+        EXPECT_TRUE(sees(game().getDigitInNumberFormat(coins)));
+        tap("Home");
+        waitFor<MainLobby>();
+        waitFor(game().getDigitInNumberFormat(coins));
+        EXPECT_THAT(sounds.looping(), ElementsAre("sounds/home_bgm.mp3"));
     }
 };
 
-TEST_F(OnlineGame, AQuickGameRunsFromTheSearchToThePayout) {
-    launchOnline({{"coins", 5000}, {"name", "Asha"}, {"lastUnlockedCrownId", 2}});
-    sitDown(GAME_MODE_QUICK, 1);
+TEST_F(OnlineGame, AQuickGameRunsFromTheLobbyToThePayoutAndHome) {
+    arriveInLobby({{"coins", 5000}, {"name", "Asha"}, {"arena", ValueMap{{"crowns", 2}}}});
+    chooseTable("quickPlay", "lobby1");
     wait(1.4f);
     picture("GameplayScene_search");
     EXPECT_FALSE(sees("btnMenu"));
 
     playUntilPhase("staked");
+    EXPECT_THAT(sounds.looping(), ElementsAre("sounds/bgm_gameplay.mp3"));
     EXPECT_EQ(usersCoins(), 4500);
     waitFor("1800");
-    EXPECT_TRUE(sees("4500"));
-    EXPECT_TRUE(sees("Welcome"));
+    EXPECT_TRUE(sees("4500") && sees("Welcome") && sees("crown"));
     EXPECT_FALSE(sees("result")) << "one round needs no score board";
     picture("GameplayScene_pot");
 
@@ -52,34 +60,91 @@ TEST_F(OnlineGame, AQuickGameRunsFromTheSearchToThePayout) {
 
     waitFor<BidSelectPopup>();
     wait(0.5f);
-    Value state = tableOnService();
-    const int seat = state["seat"].asInt();
-    EXPECT_EQ(cardsInHand(), sorted(state["round"]["hands"].at(seat)));
+    expectTableAsOnService();
     picture("BidSelectPopup");
     tap("bid_1");
     tap("okBtn");
+    EXPECT_EQ(host.logged("bid", "bid_1"), 1);
 
     for (int trick = 0; trick < kHandSize - 1; ++trick) {
         playUntilUsersTurn();
-        state = tableOnService();
-        EXPECT_EQ(playableCards(), sorted(state["legal"]));
-        EXPECT_EQ(cardsOnTable(), sorted(state["round"]["trick"]));
-        expectCountersOf(state);
+        EXPECT_EQ(playableCards(), ascending(tableOnService()["legal"]));
+        expectTableAsOnService();
         if (trick == 3) picture("GameplayScene");
         ASSERT_TRUE(takeTurn());
     }
     EXPECT_EQ(seatAt(0)->GetPlayerBid(), 1);
 
-    // The last card plays itself.
     playUntilPhase("over");
-    EXPECT_EQ(service.heard(EMIT_THROW_CARD).size(), 13u);
-    EXPECT_EQ(table()->getCurState(), GameplayScene::TABLE_STATE_RESULT);
-    wait(2);
-    picture("GameplayScene_payout");
-    wait(3);
-    EXPECT_EQ(usersCoins(), service.account()["coins"].asInt());
+    EXPECT_EQ(service.heard(EMIT_THROW_CARD).size(), 13u) << "the last card plays itself";
     EXPECT_EQ(service.heard(EMIT_VIEW_RESULT).size(), 1u);
+    wait(1.6f);
+    picture("GameplayScene_payout");
+    goHomeFromResult();
     EXPECT_EQ(host.logged("quick_mode_status", "quick_1_start"), 1);
+    EXPECT_EQ(host.logged("spend_virtual_currency", "coin_quick"), 1);
+}
+
+TEST_F(OnlineGame, AClassicGameHasFiveRoundsWithScoresInBetween) {
+    // High enough not to rise by this game.
+    arriveInLobby({{"coins", 5000}, {"level", 20}});
+    chooseTable("online", "lobby2");
+
+    for (int round = 1; round <= 4; ++round) {
+        playUntilUsersTurn();
+        expectTableAsOnService();
+        if (round == 2) {
+            tap("result");
+            waitFor("Round 1");
+            picture("GameplayScene_scoreBoard");
+        }
+        playUntilPhase("scores");
+        waitFor("Round " + std::to_string(round));
+        EXPECT_TRUE(find<RoundOverPopup>() && !sees("Home") && !find<InGameScoreBoard>());
+        waitUntil([this] { return !find<RoundOverPopup>(); }, 6, "the next deal");
+        EXPECT_EQ(seatAt(0)->GetPlayerBid(), 0);
+    }
+    playUntilPhase("over");
+    EXPECT_EQ(service.heard(EMIT_THROW_CARD).size(), 65u);
+    goHomeFromResult();
+}
+
+TEST_F(OnlineGame, ASecondPlayerSeesTheSameGameFromAnotherSeat) {
+    launchOnline({{"name", "Asha"}, {"coins", 5000}});
+    support::Peer& mira = addPeer("Mira", {{"coins", 5000}});
+    sitDown();
+    playUntilPhase("searching");
+    const Value joined = mira.emit(EMIT_TABLE_INIT, {{"lobbyId", 0}, {"rounds", 1}, {"mode", GAME_MODE_QUICK}});
+    waitFor("Mira");
+    EXPECT_EQ(joined["data"]["tableId"].asString(), table()->getTableId());
+    EXPECT_THAT(sounds.looping(), testing::Contains("sounds/match_making_sfx.mp3")) << "two seats are still empty";
+
+    const auto moveForMira = [&] {
+        const Value state = service.command({{"do", "table"}, {"user", mira.id()}});
+        if (state.has("advice")) mira.emit(EMIT_THROW_CARD, {{"cardIndex", state["advice"]}});
+        if (state["phase"] == "bidding" && state["round"]["turn"] == state["seat"])
+            mira.emit(EMIT_MAKE_BID, {{"bid", 7}});
+        frames();
+    };
+    for (int trick = 0; trick < kHandSize - 1; ++trick) {
+        playUntil([&] { return moveForMira(), !playableCards().empty(); });
+        wait(0.3f);
+        expectTableAsOnService();
+
+        // What lies on this screen is what she was told last.
+        const ValueVector told = mira.received(SOCKET_EVENT_THROW_CARD);
+        ValueVector open;
+        for (std::size_t i = trick * kSeatCount; i < told.size(); ++i) open.push_back(told[i]["cardIndex"]);
+        EXPECT_EQ(cardsOnTable(), ascending(open));
+        ASSERT_TRUE(takeTurn());
+    }
+    playUntil([&] { return moveForMira(), !mira.last(SOCKET_EVENT_RESULT).isNull(); });
+
+    const Value result = mira.last(SOCKET_EVENT_ROUND_END);
+    const int usersSeat = tableOnService()["seat"].asInt();
+    EXPECT_EQ(seatAt(0)->GetCurrentHandWinsCount(), result["pointsTable"]["rounds"].at(0)["captured"].at(usersSeat).asInt());
+    wait(2);
+    EXPECT_EQ(usersCoins(), 4900 + result["playersWinCoins"].at(usersSeat).asInt());
 }
 
 }  // namespace

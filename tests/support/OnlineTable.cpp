@@ -93,4 +93,28 @@ std::vector<int> OnlineTable::cardsOnTable() const {
     return cardsWhere([](Card* card) { return card->getScale() < 1 && !card->hasRunningActions(); });
 }
 
+void OnlineTable::expectTableAsOnService() {
+    const Value state = tableOnService();
+    const Value& round = state["round"];
+    const int usersSeat = state["seat"].asInt();
+    EXPECT_EQ(cardsInHand(), ascending(round["hands"].at(usersSeat)));
+    EXPECT_EQ(cardsOnTable(), ascending(round["trick"]));
+    for (int position = 0; position < kSeatCount; ++position) {
+        const int seat = seatAfter(usersSeat, position);
+        const PlayerProfileWidget* widget = seatAt(position);
+        ASSERT_NE(widget, nullptr);
+        const Value account = service.account({}, state["seats"].at(seat)["id"].asString());
+        EXPECT_EQ(static_cast<Label*>(widget->getChildByName("playerName"))->getText(), account["name"].asString());
+        EXPECT_EQ(widget->GetPlayerBid(), round["bids"].at(seat).asInt());
+        EXPECT_EQ(widget->GetCurrentHandWinsCount(), round["captured"].at(seat).asInt());
+    }
+}
+
+std::vector<int> OnlineTable::ascending(const Value& cardIds) {
+    std::vector<int> ids;
+    for (const Value& id : cardIds.asVector()) ids.push_back(id.asInt());
+    std::ranges::sort(ids);
+    return ids;
+}
+
 }  // namespace support

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/OnlineTest.h"
+#include "support/LobbyTest.h"
 #include "table/GameplayScene.h"
 
 namespace Tarlow {
@@ -11,7 +11,7 @@ namespace support {
 
 /// A player at the online table, who bids the safe bid and plays the cards that the service advises. Everything goes
 /// through the screen. Launch first, for example with `launchOnline()`.
-class OnlineTable : public OnlineTest {
+class OnlineTable : public LobbyTest {
 protected:
     /// Opens a public table as a lobby's tile does; the search begins.
     void sitDown(int mode = Tarlow::GAME_MODE_QUICK, int lobbyId = 0);
@@ -37,6 +37,9 @@ protected:
     std::vector<int> cardsInHand() const;
     std::vector<int> playableCards() const;
     std::vector<int> cardsOnTable() const;
+    /// The hand, the open trick, and each seat's name, bid and tricks show as the service has them.
+    void expectTableAsOnService();
+    static std::vector<int> ascending(const engine::Value& cardIds);
 
 private:
     std::vector<int> cardsWhere(const std::function<bool(Tarlow::Card*)>& isWanted) const;
