@@ -122,6 +122,8 @@ private:
     void showCardShuffuleAnimation();
     void showCardDistributeAnimation();
     void createCardFlipAnimation();
+    void duringDeal(float seconds, std::function<void()> step);
+    void finishDeal();
 
     // GameplayScene_Bidding.cpp
     void awaitFirstBid(const ValueMap& message);
@@ -226,6 +228,8 @@ private:
     TrickPile pile{this, 0};
     /// The backs for the next deal, waiting below the screen.
     std::vector<Card*> flipCards;
+    /// The decks and backs of the running deal. They remove themselves.
+    std::vector<WeakPtr<Node>> dealProps;
 
     // The result.
     /// Of the last round's end; the result adds its "players".

@@ -29,11 +29,11 @@ void GameplayScene::awaitFirstBid(const ValueMap& message) {
 
     if (!isUsersTurn()) return;
     if (isRejoin) return showBidPopup();
-    runAfter(kDealTime, [this] { showBidPopup(); });
+    duringDeal(kDealTime, [this] { showBidPopup(); });
 }
 
 void GameplayScene::showBidPopup() {
-    if (!sockets().isConnected() || curState != TABLE_STATE_BIDDING || !isUsersTurn()) return;
+    if (!sockets().isConnected() || !isUsersTurn()) return;
     hand.showAbovePopups(true);
     auto* popup = openPopup<BidSelectPopup>(ifAlive(this, &GameplayScene::HD_playerBidInput), safeBid, false);
     if (isFirstGame) showBidHint(popup);
@@ -64,6 +64,7 @@ void GameplayScene::HD_playerBidInput(int bid) {
 }
 
 void GameplayScene::HD_BidPlaced(const std::string& json) {
+    finishDeal();
     closeBidSelectPopup();
     const ValueMap message = readMessage(json);
 

@@ -9,6 +9,7 @@
 namespace Tarlow {
 namespace {
 
+constexpr int kDealTag = 1;
 constexpr float kPotHideDelay = 0.1f;
 constexpr float kShuffleDelay = 1;
 constexpr float kShuffleTime = 3.5f;
@@ -53,8 +54,8 @@ void GameplayScene::onRoundInit(const std::string& json) {
     if (!isRejoin) {
         showBannerInfo(roundIndex == 0 ? "GAME START"
                                        : filledText("ROUND %d\nSTART", {std::to_string(roundIndex + 1)}));
-        runAfter(kShuffleDelay, [this] { showCardShuffuleAnimation(); });
-        runAfter(kDistributeDelay, [this] {
+        duringDeal(kShuffleDelay, [this] { showCardShuffuleAnimation(); });
+        duringDeal(kDistributeDelay, [this] {
             showCardDistributeAnimation();
             createCardFlipAnimation();
         });
@@ -87,6 +88,7 @@ void GameplayScene::createFlipCards() {
 void GameplayScene::showCardShuffuleAnimation() {
     game().playSFX("sounds/card_shuffle_sfx.mp3");
     Skeleton* deck = add(usersDeck(), visibleCentre() + kDeckFromCentre);
+    dealProps.emplace_back(deck);
     deck->play(0, "CardShuffle");
     deck->queue(1, "CardEmpty", false, kShuffleTime);
     deck->setOnComplete([deck](const Skeleton::Event& event) {
@@ -98,6 +100,7 @@ void GameplayScene::showCardDistributeAnimation() {
     logFirstGameStep(13);
     game().playSFX("sounds/6_CardDistributionSFX.mp3");
     Skeleton* deck = add(usersDeck(), visibleCentre() + kDeckFromCentre);
+    dealProps.emplace_back(deck);
     // A track for each card of a hand.
     deck->play(0, "Card_Distribution_2");
     deck->setOnComplete([deck](const Skeleton::Event& event) {
@@ -109,6 +112,7 @@ void GameplayScene::showCardDistributeAnimation() {
 void GameplayScene::createCardFlipAnimation() {
     createFlipCards();
     const std::vector<Card*> backs = std::exchange(flipCards, {});
+    dealProps.insert(dealProps.end(), backs.begin(), backs.end());
     for (int i = 0; i < kHandSize; ++i) {
         const WeakPtr<Card> face = i < std::ssize(hand.cards()) ? hand.cards()[i] : nullptr;
         const auto showFace = [face] {
@@ -119,6 +123,19 @@ void GameplayScene::createCardFlipAnimation() {
         backs[i]->runAction(sequence(eased(ease::backInOut, moveTo(arrival, hand.restingPlace(i, kHandSize))),
                                      delay(turn - arrival), quarterTurn(backs[i], 0), call(showFace), removeSelf()));
     }
+}
+
+void GameplayScene::duringDeal(float seconds, std::function<void()> step) {
+    runAction(sequence(delay(seconds), call(std::move(step))), kDealTag);
+}
+
+/// Events pile up while the application is in the background, so a bid may come with the deal still to be shown.
+void GameplayScene::finishDeal() {
+    stopActionsByTag(kDealTag);
+    for (Node* prop : std::exchange(dealProps, {})) {
+        if (prop) prop->removeFromParent();
+    }
+    for (Card* card : hand.cards()) card->setVisible(true);
 }
 
 }  // namespace Tarlow

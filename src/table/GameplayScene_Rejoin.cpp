@@ -15,7 +15,10 @@ enum RoundStatus { kBidding = 1, kPlaying = 2, kRoundOver = 3 };
 
 void GameplayScene::setAfterRejoinGame() {
     const int status = rejoinData["status"].asInt();
-    if (status == kSearching) prepareBeforeMatchMaking(true);
+    if (status == kSearching) {
+        curState = TABLE_STATE_MATCHMAKING;
+        prepareBeforeMatchMaking(true);
+    }
     if (status == kRunning) {
         listenToFriends();
         restoreRunningGame();

@@ -76,6 +76,8 @@ void GameplayScene::clearTableForScores() {
 }
 
 void GameplayScene::openRoundOverPopup(ValueMap roundEnd) {
+    // After a time in the background the next deal, which would have closed it, may have come already.
+    if (curState != TABLE_STATE_ROUND_END && curState != TABLE_STATE_RESULT) return;
     // The result has come in meanwhile, if this was the last round.
     if (pointsTable.has("players")) roundEnd["players"] = pointsTable["players"];
     hideTableBanners();

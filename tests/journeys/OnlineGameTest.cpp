@@ -142,7 +142,8 @@ TEST_F(OnlineGame, ASecondPlayerSeesTheSameGameFromAnotherSeat) {
 
     const Value result = mira.last(SOCKET_EVENT_ROUND_END);
     const int usersSeat = tableOnService()["seat"].asInt();
-    EXPECT_EQ(seatAt(0)->GetCurrentHandWinsCount(), result["pointsTable"]["rounds"].at(0)["captured"].at(usersSeat).asInt());
+    EXPECT_EQ(seatAt(0)->GetCurrentHandWinsCount(),
+              result["pointsTable"]["rounds"].at(0)["captured"].at(usersSeat).asInt());
     wait(2);
     EXPECT_EQ(usersCoins(), 4900 + result["playersWinCoins"].at(usersSeat).asInt());
 }

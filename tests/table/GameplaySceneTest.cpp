@@ -25,7 +25,8 @@ protected:
     void sitAtScriptedTable(int rounds = 1) {
         const std::string userId = game().playerVO->getStrValueFor("_id");
         game().setGamePlayers(R"({"players":[{"_id":"a","name":"Ana"}, {"_id":"b","name":"Ben"},
-            {"_id":")" + userId + R"(","name":"Asha","coins":900}, {"_id":"d","name":"Dev"}]})");
+            {"_id":")" + userId +
+                              R"(","name":"Asha","coins":900}, {"_id":"d","name":"Dev"}]})");
         goTo<GameplayScene>(GAME_MODE_FRIENDS, "table", 0, rounds, "code");
         wait(0.3f);
     }
@@ -122,10 +123,10 @@ TEST_F(GameplaySceneTest, IdleTurnsTickAndAreMadeByTheServiceWhichThenTakesOver)
     EXPECT_GT(seatAt(0)->GetPlayerBid(), 0);
 
     const int ticksOfTheBid = timesHeard("timer.mp3");
-    wait(15);
+    wait(14.5f);
     EXPECT_EQ(timesHeard("timer.mp3"), ticksOfTheBid);
     picture("PlayerProfileWidget");
-    wait(6.5f);
+    wait(7);
     EXPECT_EQ(timesHeard("timer.mp3"), ticksOfTheBid + 4);
     EXPECT_EQ(cardsInHand().size(), 12u);
 
@@ -165,6 +166,20 @@ TEST_F(GameplaySceneTest, AutoPlayIsSwitchedOnlyBetweenTheUsersTurns) {
     EXPECT_EQ(host.logged("auto_play", "autoplay_off"), 1);
 }
 
+TEST_F(GameplaySceneTest, EventsThatPileUpInTheBackgroundLeaveATableToPlayAt) {
+    sitDown(GAME_MODE_CLASSIC);
+    playUntilPhase("lastTrick");
+    // The round ends, the next is dealt and bid, and all of it arrives in one frame.
+    jump(36);
+    wait(1.5f);
+    EXPECT_EQ(popups().getPopupWithId(POPUP_ID_ROUND_OVER), nullptr);
+    EXPECT_EQ(tableOnService()["round"]["index"].asInt(), 1);
+    EXPECT_GE(cardsInHand().size(), 12u);
+    playUntilUsersTurn();
+    expectTableAsOnService();
+    EXPECT_TRUE(takeTurn());
+}
+
 TEST_F(GameplaySceneTest, ATrickBreaksSpadesOnceAndGoesToItsWinner) {
     sitAtScriptedTable();
     dealAndLead("AS 3S 2D", 0);
@@ -173,7 +188,8 @@ TEST_F(GameplaySceneTest, ATrickBreaksSpadesOnceAndGoesToItsWinner) {
     EXPECT_EQ(playableCards(), cardsOf("AS"));
     waitFor("Spade_Break", 1);
 
-    throwCard(*std::ranges::find_if(findAll<Card>(), &Card::isInteractable));
+    const std::vector<Card*> cards = findAll<Card>();
+    throwCard(*std::ranges::find_if(cards, &Card::isInteractable));
     EXPECT_THAT(playableCards(), IsEmpty());
     EXPECT_EQ(cardsInHand().size(), 3u) << "until the service announces the card";
     announce("AS", 2, 3);
@@ -217,7 +233,8 @@ TEST_F(GameplaySceneTest, TheLastRoundNamesItsWinnersAndPaysTheUsersPlace) {
         game().playerVO->setValueFor("coins", 900);
         sitAtScriptedTable();
         ValueVector ranking;
-        for (int seat = 0; seat < kSeatCount; ++seat) ranking.push_back(ValueMap{{"index", seat}, {"rank", ranks[seat]}});
+        for (int seat = 0; seat < kSeatCount; ++seat)
+            ranking.push_back(ValueMap{{"index", seat}, {"rank", ranks[seat]}});
         const ValueMap roundEnd{{"pointsTable", ValueMap{{"ranking", ValueMap{{"ranks", ranking}}}}},
                                 {"playersWinCoins", paid}};
         // A repeated event pays nothing more.
