@@ -11,6 +11,7 @@
 #include "lobby/SplashScreen.h"
 #include "store/inventory/InventoryManager.h"
 #include "table/GameplayScene.h"
+#include "settings/profile/ProfileEdit.h"
 
 namespace Tarlow::screenCalls {
 
@@ -29,7 +30,7 @@ void runLobbyPopupSequence() {
 }
 
 void refreshLeaderboardStats() {
-    if (popups().getPopupWithId(POPUP_ID_PROFILE_EDIT)) notYetBuilt("ProfileEdit");
+    if (ProfileEdit* editor = ProfileEdit::findOpen()) editor->updateLeaderboardStats();
 }
 
 void rotateTable(int) {

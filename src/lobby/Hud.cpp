@@ -9,6 +9,7 @@
 #include "framework/ZProfilePic.h"
 #include "lobby/MainLobby.h"
 #include "server/SocketManager.h"
+#include "settings/profile/ProfileEdit.h"
 
 namespace Tarlow {
 namespace {
@@ -221,7 +222,7 @@ void Hud::onIAPCoinClick(ZLayer::ZButton*) { openStore(kCoinPacks); }
 void Hud::onIAPCashClick(ZLayer::ZButton*) { openStore(kCashPacks); }
 
 void Hud::HD_onProfileClick() {
-    if (passesLobbyGate([this](ZLayer::ZButton*) { HD_onProfileClick(); })) notYetBuilt("ProfileEdit");
+    if (passesLobbyGate([this](ZLayer::ZButton*) { HD_onProfileClick(); })) openPopup<ProfileEdit>();
 }
 
 }  // namespace Tarlow

@@ -9,6 +9,7 @@
 #include "server/ServerManager.h"
 #include "server/SocketManager.h"
 #include "store/inventory/InventoryManager.h"
+#include "settings/profile/ProfileEdit.h"
 
 namespace Tarlow {
 namespace {
@@ -95,7 +96,7 @@ void LoginScreen::onProfileLoadComplete(ErrorCode code) {
     if (code != ERROR_CODE_OK) return stay();
     if (forced) return openMainLobby();
     // The editor hides the busy overlay once it shows.
-    notYetBuilt("ProfileEdit");
+    openPopup<ProfileEdit>();
 }
 
 void LoginScreen::onSocialProfileLoadComplete(ErrorCode code) {

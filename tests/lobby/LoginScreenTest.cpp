@@ -57,8 +57,9 @@ TEST_F(LoginScreenTest, AGuestWhoStartedWithoutTheServiceCatchesUpWhenItIsBack) 
     EXPECT_EQ(host.logged("first_time_open", "login_guest"), 1);
 
     // The socket waits for the profile editor.
+    waitFor("PROFILE");
     EXPECT_FALSE(sockets().isConnected());
-    scenes().getCurrentScene()->onDismissPopup(POPUP_ID_PROFILE_EDIT, "{}");
+    press(Key::Back);
     waitForSocket();
 }
 
