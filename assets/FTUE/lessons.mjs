@@ -3,8 +3,8 @@ import { texts } from "../kit/index.mjs";
 
 const LESSONS = {
   WELCOME_DIALOG: [
-    "Welcome to Tarlow! Shall I show you how to play? It takes only a minute.",
-    "टारलो में आपका स्वागत है! क्या मैं आपको खेलना सिखाऊँ? बस एक मिनट लगेगा।",
+    "shall I show you how to play Tarlow? It takes only a minute.",
+    "क्या मैं आपको टारलो खेलना सिखाऊँ? बस एक मिनट लगेगा।",
   ],
   REVISIT_DIALOG: [
     "No problem! You can start the tutorial at any time from the settings.",

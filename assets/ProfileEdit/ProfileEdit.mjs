@@ -1,5 +1,21 @@
 // The profile editor: the player on the left, and on the right the tabs with their panels.
-import { art, at, bar, element, glow, glyph, layout, palette, rays, sheet, stack, texts, titleSpot, tones, well } from "../kit/index.mjs";
+import {
+  art,
+  at,
+  bar,
+  element,
+  glow,
+  glyph,
+  layout,
+  palette,
+  rays,
+  sheet,
+  stack,
+  texts,
+  titleSpot,
+  tones,
+  well,
+} from "../kit/index.mjs";
 
 const [W, H] = [1660, 940];
 const [PLAYER_X, PANEL_X] = [-535, 265];

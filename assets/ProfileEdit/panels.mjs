@@ -1,5 +1,25 @@
 // What the profile editor's tabs show: the statistics, and the grid of avatars or frames.
-import { art, at, badge, box, element, emoji, glyph, goldLeaf, layout, lettering, metals, plate, range, sheet, stack, stroked, texts, tones, well } from "../kit/index.mjs";
+import {
+  art,
+  at,
+  badge,
+  box,
+  element,
+  emoji,
+  glyph,
+  goldLeaf,
+  layout,
+  lettering,
+  metals,
+  plate,
+  range,
+  sheet,
+  stack,
+  stroked,
+  texts,
+  tones,
+  well,
+} from "../kit/index.mjs";
 import { PANEL } from "./ProfileEdit.mjs";
 
 const [W, H] = PANEL;

@@ -1,4 +1,27 @@
-import { art, at, badge, box, clippedTo, coinPile, element, glow, glyph, group, layout, palette, panel, path, rays, sheet, stack, texts, titleSpot, tones, vertical, well } from "../kit/index.mjs";
+import {
+  art,
+  at,
+  badge,
+  box,
+  clippedTo,
+  coinPile,
+  element,
+  glow,
+  glyph,
+  group,
+  layout,
+  palette,
+  panel,
+  path,
+  rays,
+  sheet,
+  stack,
+  texts,
+  titleSpot,
+  tones,
+  vertical,
+  well,
+} from "../kit/index.mjs";
 
 const [W, H] = [1280, 780];
 const [CARD_W, CARD_H] = [340, 360];
@@ -11,7 +34,11 @@ const card = art(
   CARD_W,
   CARD_H,
   panel(CARD_W, CARD_H, { radius: 32, border: 4, fill: vertical(palette.orchid, palette.purple, palette.violet) }).svg,
-  group(clippedTo(box(CARD_W, CARD_H, 8, 32, "#000")), at(170, 140, rays(440), { opacity: 0.55 }), at(170, 140, glow(280), { opacity: 0.6 })),
+  group(
+    clippedTo(box(CARD_W, CARD_H, 8, 32, "#000")),
+    at(170, 140, rays(440), { opacity: 0.55 }),
+    at(170, 140, glow(280), { opacity: 0.6 }),
+  ),
   at(170, 306, well(CARD_W - 36, 72)),
 );
 

@@ -9,9 +9,9 @@
 #include "lobby/NoInternetPopup.h"
 #include "lobby/ReconnectPopup.h"
 #include "lobby/SplashScreen.h"
+#include "settings/profile/ProfileEdit.h"
 #include "store/inventory/InventoryManager.h"
 #include "table/GameplayScene.h"
-#include "settings/profile/ProfileEdit.h"
 
 namespace Tarlow::screenCalls {
 

@@ -8,8 +8,8 @@
 #include "server/ConfigManager.h"
 #include "server/ServerManager.h"
 #include "server/SocketManager.h"
-#include "store/inventory/InventoryManager.h"
 #include "settings/profile/ProfileEdit.h"
+#include "store/inventory/InventoryManager.h"
 
 namespace Tarlow {
 namespace {

@@ -11,8 +11,10 @@
 #include "lobby/RejoinPopup.h"
 #include "lobby/Stakes.h"
 #include "lobby/UpdatePopup.h"
+#include "rewards/WelcomeReward.h"
 #include "server/SocketManager.h"
 #include "table/RoundOverPopup.h"
+#include "tutorial/FTUEWelcome.h"
 
 namespace Tarlow {
 namespace {
@@ -43,7 +45,7 @@ bool openWelcomeRewardPopup() {
     const bool isFirstLogin = player().getBoolValueFor(PlayerDetailVO::kIsGuestLoginReward);
     const bool isSocialLogin = player().getBoolValueFor(PlayerDetailVO::kIsLoginReward);
     if (!isFirstLogin && !isSocialLogin) return false;
-    if (sockets().isConnected()) notYetBuilt("WelcomeReward", isFirstLogin, isSocialLogin);
+    if (sockets().isConnected()) openPopup<WelcomeReward>(isFirstLogin, isSocialLogin);
     return true;
 }
 
@@ -69,7 +71,7 @@ bool offerMigration() {
 
 bool offerTutorial() {
     if (tutorialFlag() != TUTORIAL_FLAG_UNDECIDED) return false;
-    notYetBuilt("FTUEWelcome");
+    openPopup<FTUEWelcome>();
     return true;
 }
 

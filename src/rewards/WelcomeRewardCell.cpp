@@ -24,7 +24,8 @@ constexpr TextStyle kLoginText{.size = 30};
 constexpr float kFacebookPrizeRise = 25;
 
 std::string prizeText(const Prize& prize) {
-    return std::to_string(game().loginRewardsVO->getIntValueFor(prize.amountKey)) + game().getLanguageString(prize.unit);
+    return std::to_string(game().loginRewardsVO->getIntValueFor(prize.amountKey)) +
+           game().getLanguageString(prize.unit);
 }
 
 }  // namespace
@@ -48,7 +49,8 @@ Node* WelcomeRewardCell::CreateCustomLayoutObject(ZLayer::LayoutData element) {
         if (isFacebook) element.position.y += kFacebookPrizeRise;
         return addTinted(sprite(prize.image), element);
     }
-    if (element.is("Label", "prize")) return addTinted(label(prizeText(prize), kPrizeText.within(element.size)), element);
+    if (element.is("Label", "prize"))
+        return addTinted(label(prizeText(prize), kPrizeText.within(element.size)), element);
     if (element.is("Rect", "tick")) return isCollected ? add(sprite(element), element) : nullptr;
     return isFacebook ? buildLoginHint(element) : nullptr;
 }

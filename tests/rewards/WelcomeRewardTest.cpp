@@ -1,5 +1,4 @@
 #include "rewards/WelcomeReward.h"
-
 #include "support/OnlineTest.h"
 
 namespace Tarlow {

@@ -1,7 +1,6 @@
-#include "settings/profile/ProfileEdit.h"
-
 #include <filesystem>
 
+#include "settings/profile/ProfileEdit.h"
 #include "support/OnlineTest.h"
 
 namespace Tarlow {
@@ -74,12 +73,12 @@ TEST_F(ProfileEditTest, CancelAndTheBackKeySaveNothingAndLeaveNothingBehind) {
 TEST_F(ProfileEditTest, StatisticsAddUpAndFollowPushedPlacements) {
     launchOnline({{"xp", 60}});
     game().startListeningForDataUpdateNotification();
-    const ValueMap record{
-        {"stats", ValueVector{ValueMap{{"played", 100}, {"win", 30}}, ValueMap{}, ValueMap{{"qPlayed", 20}, {"qWin", 11}}}},
-        {"bidsMet", ValueMap{{"totalRoundsPlayed", 60}, {"bidsAchieved", 40}}},
-        {"totalWinningCoins", 12340},
-        {"lastUnlockedCrownId", 4},
-        {"leaderboardPlacements", ValueVector{7, 0, 12}}};
+    const ValueMap record{{"stats", ValueVector{ValueMap{{"played", 100}, {"win", 30}}, ValueMap{},
+                                                ValueMap{{"qPlayed", 20}, {"qWin", 11}}}},
+                          {"bidsMet", ValueMap{{"totalRoundsPlayed", 60}, {"bidsAchieved", 40}}},
+                          {"totalWinningCoins", 12340},
+                          {"lastUnlockedCrownId", 4},
+                          {"leaderboardPlacements", ValueVector{7, 0, 12}}};
     for (const auto& [key, value] : record) game().playerVO->setValueFor(key, value);
     open<ProfileEdit>();
     picture("ProfileEdit");
@@ -87,7 +86,8 @@ TEST_F(ProfileEditTest, StatisticsAddUpAndFollowPushedPlacements) {
     EXPECT_EQ(textOf("leaderboard_3"), "12");
     EXPECT_EQ(textOf("leaderboard_4"), "0");
 
-    service.push(ZServer::SOCKET_EVENT_DATA_UPDATE_NOTIFICATION, {{"data", ValueMap{{"leaderboardPlacements", ValueVector{8}}}}});
+    service.push(ZServer::SOCKET_EVENT_DATA_UPDATE_NOTIFICATION,
+                 {{"data", ValueMap{{"leaderboardPlacements", ValueVector{8}}}}});
     wait(0.2f);
     EXPECT_EQ(textOf("leaderboard_1"), "8");
     EXPECT_EQ(textOf("leaderboard_3"), "0");

@@ -258,10 +258,10 @@ void ProfileEdit::onSaveClicked(ZLayer::ZButton*) {
 }
 
 void ProfileEdit::onpenInevntoryAfterSaveSuccessfully() {
-    [[maybe_unused]] const bool wantsFrames = panelOffset() + tabs.selected() == PROFILE_TYPE_FRAME;
+    const bool wantsFrames = panelOffset() + tabs.selected() == PROFILE_TYPE_FRAME;
     close();
     showLoader(true);
-    notYetBuilt("InventoryPopup");  // wantsFrames ? INVENTORY_TYPE_FRAME : INVENTORY_TYPE_AVATAR
+    notYetBuilt("InventoryPopup", wantsFrames);  // wantsFrames ? INVENTORY_TYPE_FRAME : INVENTORY_TYPE_AVATAR
 }
 
 void ProfileEdit::onProfileUpdated(ErrorCode code) {

@@ -52,7 +52,8 @@ constexpr Statistic kStatistics[] = {
      [] { return game().getDigitInNumberFormat(playerValue(PlayerDetailVO::kTotalWinningCoins).asInt()); }},
     {"classicWon", "Classic Mode Games Won", [] { return gamesWon(1, "cWin", "cPlayed"); }},
     {"quickWon", "Quick Mode Games Won", [] { return gamesWon(0, "qWin", "qPlayed"); }},
-    {"winStreak", "Best Win Streak", [] { return std::to_string(playerValue(PlayerDetailVO::kBestWinStreak).asInt()); }},
+    {"winStreak", "Best Win Streak",
+     [] { return std::to_string(playerValue(PlayerDetailVO::kBestWinStreak).asInt()); }},
     {"bidsMet", "Bids Met", bidsMet},
 };
 
@@ -70,7 +71,8 @@ std::vector<std::optional<int>> gridPlaces(ProfileType type) {
     const bool isAvatar = type == PROFILE_TYPE_AVATAR;
     std::vector<std::optional<int>> places;
     if (isAvatar && game().isLoginFacebook()) places.emplace_back(kSocialPictureId);
-    for (const Value& item : playerValue(isAvatar ? PlayerDetailVO::kAvatars : PlayerDetailVO::kProfileFrames).asVector()) {
+    for (const Value& item :
+         playerValue(isAvatar ? PlayerDetailVO::kAvatars : PlayerDetailVO::kProfileFrames).asVector()) {
         const std::string slug = item["slug"].asString();
         places.emplace_back();
         if (files().exists(isAvatar ? game().getAvatarFilePath(slug) : game().getFrameFilePath(slug)))
