@@ -96,7 +96,9 @@ void ZProfilePic::showFrame(int frameId) {
 
 void ZProfilePic::setClickCallBackOn(std::function<void()> onClick) {
     InputListener listener = touchBlocker();
-    listener.touchBegan = [this](const Touch& touch) { return pictureSprite && pictureSprite->covers(touch.location); };
+    listener.touchBegan = [this](const Touch& touch) {
+        return pictureSprite && pictureSprite->covers(touch.location) && isExposedAt(touch.location);
+    };
     listener.touchEnded = [onClick = std::move(onClick)](const Touch&) {
         app::playSFX(kTapSound);
         if (onClick) onClick();
