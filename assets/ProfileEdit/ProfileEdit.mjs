@@ -24,10 +24,7 @@ const FIELD = [450, 76];
 const [NAME_Y, COUNTRY_Y] = [-128, -218];
 
 const ofPlayer = (type, name, x, y, w, h) => element(type, name, PLAYER_X + x, y, w, h);
-const tabs = [1, 2, 3].map((n) => {
-  const x = PANEL_X + (n - 2) * 350;
-  return [element("Tab", `tab${n}`, x, 360, 340, 82), element("Label", `tab${n}`, x, 360)];
-});
+const tabs = [1, 2, 3].map((n) => element("Tab", `tab${n}`, PANEL_X + (n - 2) * 350, 360, 340, 82));
 
 export default [
   layout("ProfileEdit", [

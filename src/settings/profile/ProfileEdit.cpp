@@ -1,5 +1,6 @@
 #include "settings/profile/ProfileEdit.h"
 
+#include "competition/ArenaTypes.h"
 #include "core/screen/Controls.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Pictures.h"
@@ -58,7 +59,7 @@ Progress* levelBar(const ZLayer::LayoutData& element) {
 }
 
 Sprite* crownPicture(int crownId, Size size) {
-    Sprite* crown = sprite(formatted("Common/crown_%d.png", crownId));
+    Sprite* crown = sprite(crownFrameName(crownId));
     crown->setContentSize(size);
     return crown;
 }
@@ -134,7 +135,7 @@ Node* ProfileEdit::buildPlayerPart(const ZLayer::LayoutData& element) {
     }
     if (element.is("Rect", "crown")) {
         const int crownId = playerNumber(PlayerDetailVO::kLastUnlockedCrownId);
-        if (crownId != 0) return add(crownPicture(crownId, element.size), element);
+        if (isCrownId(crownId)) return add(crownPicture(crownId, element.size), element);
     }
     return nullptr;
 }
@@ -157,11 +158,12 @@ Node* ProfileEdit::buildCountryPart(const ZLayer::LayoutData& element) {
 
 Node* ProfileEdit::buildTabPart(const ZLayer::LayoutData& element) {
     if (element.is("Rect", "taskPanel")) addPanels(element);
-    if (!element.name.starts_with("tab")) return nullptr;
+    if (element.type != "Tab") return nullptr;
     const int type = panelOffset() + Tabs::indexOf(element);
     if (type >= PROFILE_TYPE_COUNT) return nullptr;
-    if (element.type == "Label") return add(label(kTabTitles[type], kTabTitle), element);
-    return add(tabs.makeButton(element, [this](int tab) { HD_OnTabSwitch(tab); }), element);
+    ZLayer::ZButton* button = add(tabs.makeButton(element, [this](int tab) { HD_OnTabSwitch(tab); }), element);
+    button->setTitle(label(kTabTitles[type], kTabTitle));
+    return button;
 }
 
 Node* ProfileEdit::addNameField(const ZLayer::LayoutData& element) {

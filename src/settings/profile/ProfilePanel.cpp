@@ -1,5 +1,6 @@
 #include "settings/profile/ProfilePanel.h"
 
+#include "cards/Card.h"
 #include "core/screen/Controls.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Files.h"
@@ -60,8 +61,7 @@ constexpr Statistic kStatistics[] = {
 int selectedDeck() { return playerValue(PlayerDetailVO::kInventorySelectedCard).asInt(); }
 
 Skeleton* deckPicture() {
-    auto* deck = make<Skeleton>(game().getCardSpinePath() + "Card");
-    deck->setSkin(formatted("Card_%d", selectedDeck()));
+    Skeleton* deck = usersDeck();
     deck->play(0, "Card_Idle", true);
     return scaled(deck, kDeckScale);
 }
