@@ -86,6 +86,8 @@ export default [
     "has accepted your friend request": "ने आपकी दोस्ती स्वीकार की",
     "Friend Limit Reached 20 / 20": "दोस्तों की सीमा पूरी 20 / 20",
     "Delete a friend to add new": "नया जोड़ने के लिए एक दोस्त हटाएँ",
+    "LEAVE GAME?": "गेम छोड़ें?",
+    "On leaving game you will\nloose your entry amount": "गेम छोड़ने पर आपकी\nएंट्री राशि चली जाएगी",
     "Not enough Coins": "पर्याप्त सिक्के नहीं हैं",
     "Buy more coins to accept challenge": "चुनौती स्वीकारने के लिए और सिक्के खरीदें",
   }),

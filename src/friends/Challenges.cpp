@@ -1,8 +1,8 @@
 #include "friends/Challenges.h"
 
 #include "core/GameController.h"
-#include "framework/NotYetBuilt.h"
 #include "framework/ZSerialisationUtil.h"
+#include "friends/room/PWFLobby.h"
 #include "server/SocketManager.h"
 
 namespace Tarlow {
@@ -17,7 +17,7 @@ const char* analyticsValue(ChallengeFlag answer) {
 
 void challengeFriends(const ValueVector& friendIds) {
     game().setStringForKey("frdChallengeId", ZLayer::ZSerialisationUtil::getStringFromValueVector(friendIds));
-    notYetBuilt("PWFLobby");
+    goTo<PWFLobby>(kClassicRounds, true);
 }
 
 void answerChallenge(const std::string& challengeId, ChallengeFlag answer) {

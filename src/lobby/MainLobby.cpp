@@ -6,6 +6,7 @@
 
 #include "core/screen/Ads.h"
 #include "framework/NotYetBuilt.h"
+#include "friends/banners/FriendBanner.h"
 #include "lobby/Hud.h"
 #include "server/FacebookManager.h"
 #include "server/ServerManager.h"
@@ -159,11 +160,6 @@ void MainLobby::updateUIFromGetProfile() {
 
 void MainLobby::refreshTenRupeeIcon() {
     if (tenRupeeButton) tenRupeeButton->setVisible(playerNumber(PlayerDetailVO::kIsSmallPackPurchased) == 0);
-}
-
-void MainLobby::showFriendBanner(Node* banner, BannerPlace place) {
-    slideInBanner(this, banner, place);
-    checkForNotificationsVisiblity();
 }
 
 void MainLobby::checkForNotificationsVisiblity() {

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "core/screen/FriendBanners.h"
 #include "core/screen/Screen.h"
 #include "lobby/ConnectSteps.h"
 #include "server/SocketEvents.h"
@@ -38,7 +37,6 @@ public:
     /// Shows the badges that the player's values ask for.
     void updateUIFromGetProfile();
 
-    void showFriendBanner(Node* banner, BannerPlace place = {});
     /// Hides the friend banners that the open popups leave no room for, and shows the others.
     void checkForNotificationsVisiblity();
     /// For a banner that the player closes.

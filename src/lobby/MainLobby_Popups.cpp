@@ -6,6 +6,7 @@
 #include "core/native/Native.h"
 #include "framework/NotYetBuilt.h"
 #include "framework/ZSerialisationUtil.h"
+#include "friends/Challenges.h"
 #include "lobby/MainLobby.h"
 #include "lobby/MigrateNotice.h"
 #include "lobby/RejoinPopup.h"
@@ -25,7 +26,6 @@ constexpr int kWinsBeforeRating = 2;
 constexpr int kWinsBeforeAskingAgain = 20;
 constexpr int kFirstComeBackReminder = 3;
 constexpr int kLastComeBackReminder = 6;
-constexpr int kChallengeAccepted = 4;
 
 PlayerDetailVO& player() { return *game().playerVO; }
 
@@ -180,13 +180,9 @@ void MainLobby::routeLocalNotification(int id) {
 /// The acknowledgement joins the room, by the stored code.
 void MainLobby::openChallengeAfterPushNotification(const Value& extraData) {
     const Value& table = extraData["table"];
-    const std::string challengeId = extraData["challenge"]["_id"].asString();
     if (!chooseAffordableLobby(table["lobbyId"].asInt(), "out_of_coins_challenege_accept")) return;
     showLoader(true);
-    sockets().emit(EMIT_CHALLENGE_ACK, {{"challengeId", challengeId}, {"flag", kChallengeAccepted}});
-    game().logEvent("challenge_request", "accept_request", "challenge_request");
-    game().setStringForKey("privateCode", table["privateCode"].asString());
-    game().setStringForKey("challengeId", challengeId);
+    acceptChallenge(extraData["challenge"]["_id"].asString(), table["privateCode"].asString());
 }
 
 /// The result of a game that ended while the player was away.

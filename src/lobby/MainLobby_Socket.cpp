@@ -1,6 +1,12 @@
 // What the service pushes to the lobby, and its answers to what the lobby and its popups emit.
-#include "engine/io/Json.h"
 #include "framework/NotYetBuilt.h"
+#include "friends/FriendTypes.h"
+#include "friends/banners/FriendLimit.h"
+#include "friends/banners/PWFNotification.h"
+#include "friends/banners/PWFRequest.h"
+#include "friends/banners/PWFSubNotification.h"
+#include "friends/room/PWFMatchMaking.h"
+#include "friends/room/VersionMismatchPopup.h"
 #include "lobby/Hud.h"
 #include "lobby/MainLobby.h"
 #include "lobby/ResumeTable.h"
@@ -8,31 +14,29 @@
 #include "rewards/LevelUp.h"
 #include "server/ServerManager.h"
 #include "server/SocketManager.h"
+#include "table/OnlineGame.h"
 
 namespace Tarlow {
 namespace {
 
-constexpr int kRequestAccepted = 1;
-constexpr int kChallengeAccepted = 4;
 constexpr int kInGameFriendsTab = 1;
 constexpr int kRequestsTab = 3;
-constexpr BannerPlace kFriendLimitPlace{.depth = 325};
 constexpr const char* kRoomIsGone = "Can't join since room does not exist!";
-
-Value parsed(const std::string& json) { return parseJson(json).value_or(Value{}); }
 
 void refreshFriendsTab(int tab) {
     if (popups().getPopupWithId(POPUP_ID_PWF)) notYetBuilt("PWFPopup", tab);  // refreshTab
 }
 
 void reportVersionMismatch(const Value& refusal) {
-    notYetBuilt("VersionMismatchPopup", refusal["isOlderVersion"].asBool());
+    openPopup<VersionMismatchPopup>(refusal["isOlderVersion"].asBool());
 }
 
 void onJoinRoomAck(int status, const Value& data) {
     if (status == kAckOk && !data.isNull()) {
-        return notYetBuilt("PWFMatchMaking", data["tableId"].asString(), game().getStringForKey("privateCode"), false,
-                           data["lobbyId"].asInt(), data["rounds"].asInt(), false, data["players"].asVector(), false);
+        RoomDetails room = RoomDetails::from(data);
+        room.privateCode = game().getStringForKey("privateCode");
+        goTo<PWFMatchMaking>(std::move(room));
+        return;
     }
     const std::string reason = data["message"].asString();
     if (reason == "room_delete") game().createToastMsg(kRoomIsGone);
@@ -55,7 +59,7 @@ void onChallengeAck(int status, const Value& data) {
         }
         showLoader(false);
     } else if (status == kAckOk && !data.isNull()) {
-        if (data["flag"].asInt() == kChallengeAccepted) {
+        if (data["flag"].asInt() == CHALLENGE_FLAG_ACCEPT) {
             showLoader(true);
             sockets().emit(EMIT_JOIN_ROOM, ValueMap{{"privateCode", game().getStringForKey("privateCode")}});
         }
@@ -72,16 +76,10 @@ void onLevelClaimed(const Value& data) {
     openPopup<LevelUp>(data["level"].asInt(), data["reward"]["coins"].asInt(), data["reward"]["cash"].asInt());
 }
 
-void logResume(int mode, int rounds, int lobbyId) {
-    const std::string kind = mode == GAME_MODE_FRIENDS ? "pwf_" : mode == GAME_MODE_QUICK ? "quick_" : "classic_";
-    const std::string length = mode != GAME_MODE_FRIENDS ? "" : rounds == kClassicRounds ? "classic_" : "quick_";
-    game().logEvent(kind + "mode_status", kind + length + std::to_string(lobbyId) + "_resume", kind + "mode_status");
-}
-
 }  // namespace
 
 void MainLobby::onSocketAckListener(Emit emit, const std::string& json) {
-    const Value answer = parsed(json);
+    const ValueMap answer = readMessage(json);
     const int status = answer["status"].asInt();
     const Value& data = answer["data"];
     switch (emit) {
@@ -104,8 +102,7 @@ void MainLobby::onFriendAck(int status, const Value& data) {
     const ZLayer::ZPopup* top = popups().getTopPopup();
     if (top && top->getPopupId() == POPUP_ID_PWF) refreshFriendsTab(kInGameFriendsTab);
     if (status != kAckRefused || data["message"].asString() != "friend_limit_reached") return;
-    game().logEvent("friend_request", "limit_reached", "friend_request");
-    notYetBuilt("FriendLimit", true, kSmallBannerSize, kFriendLimitPlace);  // showFriendBanner
+    FriendLimit::showLimitReached(BannerRow::Lower);
 }
 
 /// Starts the lobby afresh, on a fresh profile.
@@ -116,32 +113,31 @@ void MainLobby::onProfileFetched(ErrorCode) { goTo<MainLobby>(false); }
 void MainLobby::onFrdChallengeReqListener(const std::string& json) {
     if (scenes().getCurrentScene() != this || playerFlag(PlayerDetailVO::kIsPendingDeletion)) return;
     if (isOpen(POPUP_ID_IAP) || isOpen(POPUP_ID_REJOIN) || isOpen(POPUP_ID_LEVEL_UP) || isOpen(POPUP_ID_UPDATE)) return;
-    notYetBuilt("PWFNotification", parsed(json).asMap(), true, kLargeBannerSize);  // showFriendBanner
+    make<PWFNotification>(readMessage(json), true)->slideIn();
 }
 
 void MainLobby::onFriendOnline(const std::string& json) {
     if (scenes().getCurrentScene() != this || playerFlag(PlayerDetailVO::kIsPendingDeletion)) return;
-    const Value data = parsed(json)["data"];
+    const Value data = readMessage(json)["data"];
     if (popups().getTopPopup() || data["user"]["challengeRemainingTime"].asInt() != 0) return;
-    notYetBuilt("PWFNotification", data.asMap(), false, kLargeBannerSize);  // showFriendBanner
+    make<PWFNotification>(data.asMap(), false)->slideIn();
 }
 
 void MainLobby::onFrdSendReqListener(const std::string& json) {
-    const Value data = parsed(json)["data"];
-    notYetBuilt("PWFRequest", data["friendProfile"].asMap(), true, kLargeBannerSize);  // showFriendBanner
+    const Value data = readMessage(json)["data"];
+    make<PWFRequest>(data["friendProfile"].asMap())->slideIn();
 }
 
 void MainLobby::onFrdAckReqListener(const std::string& json) {
-    const Value data = parsed(json)["data"];
+    const Value data = readMessage(json)["data"];
     if (scenes().getCurrentScene() != this || isOpen(POPUP_ID_IAP)) return;
-    if (data["actionType"].asInt() != kRequestAccepted) return;
-    const BannerPlace underTopPopup{.zOrder = static_cast<int>(popups().getPopupStack().size())};
-    // showFriendBanner
-    notYetBuilt("PWFSubNotification", data["friendProfile"].asMap(), true, kSmallBannerSize, underTopPopup);
+    if (data["actionType"].asInt() != FRIEND_ACTION_ACCEPT) return;
+    const int underTopPopup = static_cast<int>(popups().getPopupStack().size());
+    make<PWFSubNotification>(data["friendProfile"].asMap())->slideIn(BannerRow::Upper, underTopPopup);
 }
 
 void MainLobby::onNotificationBadgeListener(const std::string& json) {
-    const std::string type = parsed(json)["data"]["type"].asString();
+    const std::string type = readMessage(json)["data"]["type"].asString();
     if (type != "task" && type != "pwf") return;
     game().playerVO->setValueFor(
         type == "task" ? PlayerDetailVO::kIsTaskNotification : PlayerDetailVO::kIsPlayWithFriendsNotification, true);
@@ -150,8 +146,8 @@ void MainLobby::onNotificationBadgeListener(const std::string& json) {
 
 void MainLobby::onRejoinRoomListener(const std::string& json) {
     showLoader(false);
-    const Value data = parsed(json)["data"];
-    logResume(playerNumber(PlayerDetailVO::kMode), data["rounds"].asInt(), data["lobbyId"].asInt());
+    const Value data = readMessage(json)["data"];
+    logModeStatus(playerNumber(PlayerDetailVO::kMode), data["rounds"].asInt(), data["lobbyId"].asInt(), "_resume");
     resumeRunningGame(data.asMap());
 }
 
@@ -159,7 +155,7 @@ void MainLobby::onRejoinMatchMakingListener(const std::string& json) {
     showLoader(false);
     const std::string roomId = playerText(PlayerDetailVO::kTableId);
     game().playerVO->forgetUnfinishedGame();
-    resumeMatchMaking(parsed(json)["data"].asMap(), roomId);
+    resumeMatchMaking(readMessage(json)["data"].asMap(), roomId);
 }
 
 }  // namespace Tarlow

@@ -1,16 +1,12 @@
 #include "lobby/NoInternetPopup.h"
 
 #include "framework/NotYetBuilt.h"
+#include "friends/room/PWFMatchMaking.h"
 #include "lobby/MainLobby.h"
 #include "rewards/LuckySpin.h"
 #include "server/SocketManager.h"
 
 namespace Tarlow {
-namespace {
-
-bool isInFriendsRoom() { return scenes().currentSceneId == SCENE_ID_PWF_MATCH_MAKING; }
-
-}  // namespace
 
 Dialog::Content NoInternetPopup::describe() {
     return {.analyticsName = "NoInternetPopup",
@@ -26,7 +22,7 @@ Dialog::Content NoInternetPopup::describe() {
 
 void NoInternetPopup::AssetsLoaded() {
     Dialog::AssetsLoaded();
-    if (isInFriendsRoom()) notYetBuilt("PWFMatchMaking");  // onNoInternetPopup
+    if (auto* room = currentSceneAs<PWFMatchMaking>()) room->onNoInternetPopup();
 }
 
 void NoInternetPopup::HD_onReconnectBtnClick(ZLayer::ZButton*) {
@@ -45,7 +41,7 @@ void NoInternetPopup::onSocketConnect(ErrorCode code) {
     showLoader(false);
     if (code != ERROR_CODE_OK) return;
     close();
-    if (isInFriendsRoom()) notYetBuilt("PWFMatchMaking");  // updateSceneAfterInterruption
+    if (auto* room = currentSceneAs<PWFMatchMaking>()) room->updateSceneAfterInterruption();
     if (LuckySpin* wheel = LuckySpin::current()) wheel->updatePopupAfterInterruption();
     if (popups().getPopupWithId(POPUP_ID_IAP)) notYetBuilt("IAPPopup");  // updatePopupAfterInterruption
 }

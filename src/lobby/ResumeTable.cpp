@@ -2,7 +2,7 @@
 
 #include "core/screen/Screen.h"
 #include "engine/io/Json.h"
-#include "framework/NotYetBuilt.h"
+#include "friends/room/PWFMatchMaking.h"
 #include "lobby/Seating.h"
 #include "server/ServerTypes.h"
 #include "table/GameplayScene.h"
@@ -29,9 +29,10 @@ void resumeMatchMaking(ValueMap data, const std::string& roomId) {
     const int mode = data["mode"].asInt();
     const int lobbyId = data["lobbyId"].asInt();
     if (mode == GAME_MODE_FRIENDS) {
-        return notYetBuilt("PWFMatchMaking", roomId, data["privateCode"].asString(), true, lobbyId,
-                           data["rounds"].asInt(), false, data["players"].asVector(),
-                           data["matchmakingStarted"].asBool());
+        RoomDetails room = RoomDetails::from(data);
+        room.tableId = roomId;
+        goTo<PWFMatchMaking>(std::move(room));
+        return;
     }
     data["players"] = withEmptySeats(data["players"].asVector());
     game().setGamePlayers(toJson(data));

@@ -46,6 +46,8 @@ public:
 
     /// Gives the game up. The table stays until the service has answered.
     void leaveGameByEmit();
+    /// The same, and then accepts the stored challenge and joins its room.
+    void acceptChallenge();
     /// Leaves the result, or at a friends' table asks to play again.
     void callRematchEvent(int flag);
     void closeBidSelectPopup();
@@ -108,8 +110,6 @@ private:
     // GameplayScene_Acknowledgements.cpp
     void onSocketAckListener(Emit emit, const std::string& json);
     void onTableJoined(const Value& data, bool asFirstGame);
-    void onRoomJoined(const Value& data);
-    void onChallengeAnswered(int status, const Value& data);
     void onTableLeft();
     void onLevelClaimed(const Value& data);
     void onGiftPaid(const Value& data);
@@ -177,9 +177,16 @@ private:
     void restoreBidding(ValueMap deal, ValueMap roundInfo);
     void restoreTricks(const ValueMap& deal, const ValueMap& roundInfo);
 
+    // GameplayScene_Friends.cpp
+    void listenToFriends();
+    void onFrdChallengeReqListener(const std::string& json);
+    void onFrdSendReqListener(const std::string& json);
+    void onFrdAckReqListener(const std::string& json);
+    void onChallengeAnswered(int status, const Value& data);
+    void onJoinAnswered(bool isJoined, const Value& data);
+
     // GameplayScene_Social.cpp
     void listenToPlayers();
-    void listenToFriends();
     void initializeMutedPlayers();
     PlayerProfileWidget* getPlayerByPlayerId(const std::string& id) const;
     void showSpeechBubble(int seat, const std::string& text);

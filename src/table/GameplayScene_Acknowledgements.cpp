@@ -1,4 +1,3 @@
-#include "framework/NotYetBuilt.h"
 #include "friends/Challenges.h"
 #include "friends/banners/FriendLimit.h"
 #include "lobby/Hud.h"
@@ -30,7 +29,7 @@ void GameplayScene::onSocketAckListener(Emit emit, const std::string& json) {
     const bool isOk = status == kAckOk;
 
     switch (emit) {
-        case EMIT_JOIN_ROOM: return isOk ? onRoomJoined(data) : showLoader(false);
+        case EMIT_JOIN_ROOM: return onJoinAnswered(isOk, data);
         case EMIT_TABLE_INIT:
             if (isOk && data.has("tableId")) return onTableJoined(data, false);
             // A resumed game is described by an event that follows, and a finished one by its points alone.
@@ -71,23 +70,6 @@ void GameplayScene::onTableJoined(const Value& data, bool asFirstGame) {
     if (!data.has("players")) return;
     refreshPlayerData(data["players"].asVector());
     if (asFirstGame) isFirstGame = true;
-}
-
-void GameplayScene::onRoomJoined([[maybe_unused]] const Value& data) {
-    [[maybe_unused]] const std::string code =
-        game().getStringForKey(challengeAccepted ? "challengePrivateCode" : "privateCode");
-    [[maybe_unused]] const int lobby = challengeAccepted ? game().getIntegerForKey("lobbyId") : lobbyId;
-    if (!challengeAccepted) game().setStringForKey("challengePrivateCode", privateCode);
-    notYetBuilt("PWFMatchMaking");  // (data's tableId, code, false, lobby, data's rounds, false, data's players, false)
-}
-
-void GameplayScene::onChallengeAnswered(int status, const Value& data) {
-    if (status == kAckOk && data["flag"].asInt() == CHALLENGE_FLAG_ACCEPT)
-        sockets().emit(EMIT_JOIN_ROOM, {{"privateCode", game().getStringForKey("challengePrivateCode")}});
-    if (status != kAckRefused) return;
-    if (data["message"].asString() == "user_remove_friend")
-        game().createToastMsg("Can't join since room does not exist!");
-    leaveForMainLobby();
 }
 
 void GameplayScene::onTableLeft() {

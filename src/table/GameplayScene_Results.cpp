@@ -2,6 +2,7 @@
 #include "core/screen/Coins.h"
 #include "core/screen/Texts.h"
 #include "framework/NotYetBuilt.h"
+#include "friends/room/PWFMatchMaking.h"
 #include "lobby/Hud.h"
 #include "server/SocketManager.h"
 #include "table/GameplayScene.h"
@@ -166,11 +167,9 @@ void GameplayScene::onPrematchGameListener(const std::string& json) {
     const ValueMap message = readMessage(json);
     const ValueVector& players = message["playersInfo"].asVector();
     if (rematchRequested && players.size() >= 2) {
-        [[maybe_unused]] const bool isOwner =
-            players.front()[Player::kId].asString() == game().playerVO->getStrValueFor(Player::kId);
         popups().dismissThis(POPUP_ID_ROUND_OVER);
-        return notYetBuilt(
-            "PWFMatchMaking");  // (tableId, privateCode, isOwner, lobbyId, rounds, false, players, false)
+        goTo<PWFMatchMaking>(RoomDetails{tableId, privateCode, lobbyId, rounds, players});
+        return;
     }
     HD_onQuitBtnClick();
     if (!result) return;

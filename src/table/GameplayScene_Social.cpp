@@ -23,11 +23,6 @@ void GameplayScene::listenToPlayers() {
     notYetBuilt("ChatWindow");  // inGameChatListener, userDetailsListener, giftReceiveListener
 }
 
-/// Also after the search and after a rejoin, in case a lobby has taken these slots in between.
-void GameplayScene::listenToFriends() {
-    notYetBuilt("PWFNotification");  // challengeRequestListener, frdSendRequestListener, frdAckRequestListener
-}
-
 void GameplayScene::initializeMutedPlayers() {
     const auto user = game().seatedPlayer(mySeatIndex);
     for (const Value& id : user->getVO()[PlayerDetailVO::kChatMuteUserIds].asVector())

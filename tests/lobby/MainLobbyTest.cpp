@@ -1,5 +1,6 @@
 #include "cards/offline/OfflineGamePlay.h"
 #include "framework/Probes.h"
+#include "friends/banners/FriendBanner.h"
 #include "lobby/OnlineLobby.h"
 #include "lobby/UpdatePopup.h"
 #include "skeleton/Skeleton.h"
@@ -218,6 +219,14 @@ TEST_F(MainLobbyTest, AChallengeThatOpenedTheGameIsAcceptedOnce) {
     EXPECT_FALSE(isLoaderShown());
 }
 
+TEST_F(MainLobbyTest, ResumingARoomsGameIsLoggedWithItsLength) {
+    arriveInLobby();
+    setPlayer({{"mode", GAME_MODE_FRIENDS}, {"tableId", "table-1"}});
+    sockets().rejoinRoomListener(R"({"data": {"rounds": 5, "lobbyId": 2}})");
+    EXPECT_EQ(host.logged("pwf_mode_status", "pwf_classic_2_resume"), 1);
+    EXPECT_EQ(scenes().currentSceneId, SCENE_ID_GAMEPLAY);
+}
+
 TEST_F(MainLobbyTest, ALobbyThatReplacesItselfKeepsListening) {
     const WeakPtr<MainLobby> first = arriveInLobby();
     sockets().emit(EMIT_LEAVE_GAME);
@@ -231,14 +240,22 @@ TEST_F(MainLobbyTest, ALobbyThatReplacesItselfKeepsListening) {
 
 TEST_F(MainLobbyTest, FriendBannersMakeWayForPopupsAndComeBack) {
     arriveInLobby();
-    const auto addBanner = [](NotificationTag tag) {
-        auto* banner = make<Node>();
-        banner->setTag(tag);
-        lobby()->addChild(banner);
-        return banner;
+    const auto pushNews = [this] {
+        const ValueMap user{{"name", "Meera"}, {"image", 4}, {"level", 7}, {"isOnline", true}};
+        service.push(ZServer::SOCKET_EVENT_FRD_ONLINE, {{"data", ValueMap{{"user", user}}}});
+        service.push(ZServer::SOCKET_EVENT_CHALLENGE_REQUEST, {{"user", user}, {"flag", 1}});
+        wait(0.5f);
     };
-    const Node* challenge = addBanner(NOTIFICATION_TAG_CHALLENGE);
-    const Node* friendOnline = addBanner(NOTIFICATION_TAG_FRIEND_ONLINE);
+    open<probes::Popup>(POPUP_ID_IAP);
+    pushNews();
+    popups().dismiss();
+    EXPECT_FALSE(find<FriendBanner>());
+
+    pushNews();
+    picture("MainLobby_Banner");
+    const Node* challenge = lobby()->getChildByTag(NOTIFICATION_TAG_CHALLENGE);
+    const Node* friendOnline = lobby()->getChildByTag(NOTIFICATION_TAG_FRIEND_ONLINE);
+    ASSERT_TRUE(challenge && friendOnline);
 
     for (const PopupId id : {POPUP_ID_SETTINGS, POPUP_ID_IAP}) {
         open<probes::Popup>(id);

@@ -1,7 +1,7 @@
 #include "friends/banners/FriendBanner.h"
 
-#include "framework/NotYetBuilt.h"
 #include "framework/ZProfilePic.h"
+#include "lobby/MainLobby.h"
 
 namespace Tarlow {
 namespace {
@@ -18,7 +18,7 @@ constexpr TextStyle kLevel{.size = 35, .textColour = {134, 75, 27}};
 void logDismissal() {
     const auto log = [](const char* value) { game().logEvent("notification_cancel", value, "notification_cancel"); };
     switch (scenes().currentSceneId) {
-        case SCENE_ID_MAIN_LOBBY: return notYetBuilt("MainLobby");  // logEventsForNotification
+        case SCENE_ID_MAIN_LOBBY: return MainLobby::logEventsForNotification();
         case SCENE_ID_GAMEPLAY:
         case SCENE_ID_OFFLINE_GAMEPLAY: return log("notification_dismiss_gameplay");
         case SCENE_ID_PWF_MATCH_MAKING: return log("notification_dismiss_pwf_matchmaking");
@@ -39,6 +39,7 @@ void FriendBanner::slideIn(BannerRow row, int zOrder) {
     const Vec2 offScreen{visibleSize().width + kind.size.width / 2, visibleSize().height - drop};
     addTo(scenes().getCurrentScene(), this, offScreen, zOrder);
     runAction(moveBy(kSlideTime, {-kind.size.width, 0}));
+    if (auto* lobby = currentSceneAs<MainLobby>()) lobby->checkForNotificationsVisiblity();
 }
 
 void FriendBanner::slideOut() {

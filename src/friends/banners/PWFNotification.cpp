@@ -1,9 +1,10 @@
 #include "friends/banners/PWFNotification.h"
 
-#include "framework/NotYetBuilt.h"
 #include "friends/Challenges.h"
 #include "friends/banners/FriendLimit.h"
 #include "friends/room/VersionMismatchPopup.h"
+#include "lobby/Stakes.h"
+#include "table/ChallengeGameExit.h"
 
 namespace Tarlow {
 namespace {
@@ -116,24 +117,23 @@ void PWFNotification::HD_onDeclineBtnClick(ZLayer::ZButton*) {
 
 void PWFNotification::HD_onAcceptBtnClick(ZLayer::ZButton* acceptButton) {
     const int lobbyId = table()["lobbyId"].asInt();
-    const int missing = game().getReqCoinsForLobby(lobbyId) - game().playerVO->getIntValueFor(PlayerDetailVO::kCoins);
+    const int stake = game().getReqCoinsForLobby(lobbyId);
     const int lastStake = game().getReqCoinsForLobby(game().getIntegerForKey("lobbyId"));
     game().setIntegerForKey("lobbyId", lobbyId);
     acceptButton->setEnabled(false);
     slideOut();
 
-    if (missing > 0) return showMissingCoins(missing);
+    if (game().playerVO->getIntValueFor(PlayerDetailVO::kCoins) < stake) return showMissingCoins(stake);
     if (isAtOnlineTable()) return askToLeaveTable(lastStake);
     acceptChallenge(challengeId(), table()["privateCode"].asString());
 }
 
-void PWFNotification::showMissingCoins([[maybe_unused]] int missing) {
+void PWFNotification::showMissingCoins(int stake) {
     if (isAtOnlineTable()) return make<FriendLimit>(false)->slideIn();
-    game().logEvent("out_of_currency", "out_of_coins_challenege_accept", "out_of_currency");
-    notYetBuilt("MissingCoins");  // (true, missing)
+    offerMissingCoins(stake, "out_of_coins_challenege_accept");
 }
 
-void PWFNotification::askToLeaveTable([[maybe_unused]] int tableStake) {
+void PWFNotification::askToLeaveTable(int tableStake) {
     // Said now, before the player gives up a game for a room that would refuse them.
     if (message["message"].asString() == "version_mismatch") {
         openPopup<VersionMismatchPopup>(message["isOlderVersion"].asBool());
@@ -141,7 +141,7 @@ void PWFNotification::askToLeaveTable([[maybe_unused]] int tableStake) {
     }
     game().setStringForKey("challengePrivateCode", table()["privateCode"].asString());
     game().setStringForKey("challengeId", challengeId());
-    notYetBuilt("ChallengeGameExit");  // (tableStake)
+    openPopup<ChallengeGameExit>(tableStake);
 }
 
 }  // namespace Tarlow

@@ -25,7 +25,7 @@ private:
     void HD_onWaitBtnClick(ZLayer::ZButton*);
     void HD_onDeclineBtnClick(ZLayer::ZButton*);
     void HD_onAcceptBtnClick(ZLayer::ZButton* acceptButton);
-    void showMissingCoins(int missing);
+    void showMissingCoins(int stake);
     void askToLeaveTable(int tableStake);
 
     const Value& table() const { return message["table"]; }

@@ -18,11 +18,12 @@ PWFAdminChange::PWFAdminChange(std::string leftPlayerName, std::string newAdminN
       newAdminName(std::move(newAdminName)) {}
 
 Dialog::Content PWFAdminChange::describe() {
-    return {.analyticsName = "PWFAdminChange",
-            .title = "ADMIN TRANSFER",
-            .message = filledText(newAdminName.empty() ? kPlayerIsAdmin : kOtherIsAdmin, {leftPlayerName, newAdminName}),
-            .messageStyle = {.size = 35},
-            .resume = {"Okay"}};
+    return {
+        .analyticsName = "PWFAdminChange",
+        .title = "ADMIN TRANSFER",
+        .message = filledText(newAdminName.empty() ? kPlayerIsAdmin : kOtherIsAdmin, {leftPlayerName, newAdminName}),
+        .messageStyle = {.size = 35},
+        .resume = {"Okay"}};
 }
 
 }  // namespace Tarlow

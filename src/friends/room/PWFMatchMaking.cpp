@@ -5,8 +5,6 @@
 
 #include "core/screen/Ads.h"
 #include "core/screen/Texts.h"
-#include "engine/base/Strings.h"
-#include "framework/NotYetBuilt.h"
 #include "framework/ZProfilePic.h"
 #include "framework/ZSerialisationUtil.h"
 #include "friends/banners/PWFNotification.h"
@@ -14,9 +12,10 @@
 #include "friends/room/PWFRoomDel.h"
 #include "friends/room/PWFRoomExit.h"
 #include "lobby/MainLobby.h"
-#include "lobby/Stakes.h"
 #include "server/ServerManager.h"
 #include "server/SocketManager.h"
+#include "table/GameplayScene.h"
+#include "table/OnlineGame.h"
 
 namespace Tarlow {
 namespace {
@@ -230,10 +229,9 @@ void PWFMatchMaking::beginGame(const std::string& json) {
     updatePlayerCoins();
     for (const PlayerDetails& seat : seats) playCoinAnimation(seat.profilePic->getPosition());
 
-    const std::string status = formatted("pwf_%s_%d_start", room.rounds == kClassicRounds ? "classic" : "quick", room.lobbyId);
-    game().logEvent("pwf_mode_status", status, "pwf_mode_status");
+    logModeStatus(GAME_MODE_FRIENDS, room.rounds, room.lobbyId, "_start");
     runAfter(kTableOpensDelay, [this] {
-        notYetBuilt("GameplayScene", GAME_MODE_FRIENDS, room.tableId, room.lobbyId, room.rounds, room.privateCode);
+        goTo<GameplayScene>(GAME_MODE_FRIENDS, room.tableId, room.lobbyId, room.rounds, room.privateCode);
     });
 }
 
@@ -281,10 +279,12 @@ void PWFMatchMaking::updateSceneAfterInterruption() {
 
 void PWFMatchMaking::onProfileLoadComplete(ErrorCode code) {
     if (code == ERROR_CODE_OK && !game().isMaintenaceOn()) {
-        return sockets().emit(EMIT_TABLE_INIT, {{"tableId", game().playerVO->getStrValueFor(PlayerDetailVO::kTableId)}});
+        return sockets().emit(EMIT_TABLE_INIT,
+                              {{"tableId", game().playerVO->getStrValueFor(PlayerDetailVO::kTableId)}});
     }
     showLoader(false);
-    if (code != ERROR_CODE_OK && code != ERROR_CODE_UNAUTHORIZED) return native().displayToast("No internet connection!");
+    if (code != ERROR_CODE_OK && code != ERROR_CODE_UNAUTHORIZED)
+        return native().displayToast("No internet connection!");
     goTo<MainLobby>(false);
 }
 

@@ -1,0 +1,70 @@
+// Friends' news at the table, and the way from it to a friend's room: leave, accept the challenge, join.
+#include "friends/banners/PWFNotification.h"
+#include "friends/banners/PWFRequest.h"
+#include "friends/banners/PWFSubNotification.h"
+#include "friends/room/PWFMatchMaking.h"
+#include "server/SocketManager.h"
+#include "table/GameplayScene.h"
+#include "table/OnlineGame.h"
+
+namespace Tarlow {
+namespace {
+
+/// The table tells only of those who sit at it.
+template <class Banner>
+void showIfSeated(const Value& friendProfile) {
+    for (const auto& player : game().gamePlayers) {
+        if (player->getStrValueFor(PlayerDetailVO::kId) == friendProfile[PlayerDetailVO::kId].asString())
+            make<Banner>(player->getVO())->slideIn(BannerRow::Lower);
+    }
+}
+
+}  // namespace
+
+/// Also after the search and after a rejoin, in case a lobby has taken these slots in between.
+void GameplayScene::listenToFriends() {
+    sockets().challengeRequestListener.assign(this, &GameplayScene::onFrdChallengeReqListener);
+    sockets().frdSendRequestListener.assign(this, &GameplayScene::onFrdSendReqListener);
+    sockets().frdAckRequestListener.assign(this, &GameplayScene::onFrdAckReqListener);
+}
+
+void GameplayScene::onFrdChallengeReqListener(const std::string& json) {
+    make<PWFNotification>(readMessage(json), true)->slideIn(BannerRow::Lower);
+}
+
+void GameplayScene::onFrdSendReqListener(const std::string& json) {
+    const ValueMap message = readMessage(json);
+    showIfSeated<PWFRequest>(message["data"]["friendProfile"]);
+}
+
+void GameplayScene::onFrdAckReqListener(const std::string& json) {
+    const ValueMap message = readMessage(json);
+    const Value& data = message["data"];
+    if (data["actionType"].asInt() == FRIEND_ACTION_ACCEPT) showIfSeated<PWFSubNotification>(data["friendProfile"]);
+}
+
+void GameplayScene::acceptChallenge() {
+    challengeAccepted = true;
+    leaveGameByEmit();
+}
+
+void GameplayScene::onChallengeAnswered(int status, const Value& data) {
+    if (status == kAckOk && data["flag"].asInt() == CHALLENGE_FLAG_ACCEPT)
+        sockets().emit(EMIT_JOIN_ROOM, {{"privateCode", game().getStringForKey("challengePrivateCode")}});
+    if (status != kAckRefused) return;
+    if (data["message"].asString() == "user_remove_friend")
+        game().createToastMsg("Can't join since room does not exist!");
+    leaveForMainLobby();
+}
+
+void GameplayScene::onJoinAnswered(bool isJoined, const Value& data) {
+    if (isJoined) {
+        goTo<PWFMatchMaking>(RoomDetails::from(data));
+        return;
+    }
+    showLoader(false);
+    // The seat here is given up already.
+    if (challengeAccepted) leaveForMainLobby();
+}
+
+}  // namespace Tarlow
