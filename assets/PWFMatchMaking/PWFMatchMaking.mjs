@@ -1,9 +1,37 @@
 // The friends' room: the dealer, four seats around the badge, the stake on the right and the room's code below.
-import { anchored, art, at, badge, coinPile, element, glow, glyph, goldLeaf, layout, palette, path, plate, rays, shadowed, sheet, stack, starOutline, stroked, texts, tones, vertical } from "../kit/index.mjs";
+import {
+  anchored,
+  art,
+  at,
+  badge,
+  coinPile,
+  element,
+  glow,
+  glyph,
+  goldLeaf,
+  layout,
+  palette,
+  path,
+  plate,
+  rays,
+  shadowed,
+  sheet,
+  stack,
+  starOutline,
+  stroked,
+  texts,
+  tones,
+  vertical,
+} from "../kit/index.mjs";
 
 export const VS = { x: 0, y: 84 };
 /** From the badge, clockwise from the owner's. */
-export const SEAT_OFFSETS = [[-270, 168], [270, 168], [270, -118], [-270, -118]];
+export const SEAT_OFFSETS = [
+  [-270, 168],
+  [270, 168],
+  [270, -118],
+  [-270, -118],
+];
 
 const STAKE = { x: 690, y: 100, w: 400, h: 560 };
 const CODE = { y: 208, w: 880, h: 216 };
@@ -76,8 +104,18 @@ export default [
   sheet("PWFMatchMaking/PWFMatchMaking.plist", {
     Vs_Base: vsBadge,
     Arrow: glyph("caret-double-down-bold", 40, palette.gold),
-    Base_Transparent_Image: plate(120, 120, { radius: 34, fill: "#12062cd0", edge: vertical("#f3dc4ec0", "#a85a12c0") }),
-    pot: art(300, 300, at(150, 150, rays(300)), at(150, 150, glow(200)), at(150, 150, coinPile(4, 190), shadowed(4, 4))),
+    Base_Transparent_Image: plate(120, 120, {
+      radius: 34,
+      fill: "#12062cd0",
+      edge: vertical("#f3dc4ec0", "#a85a12c0"),
+    }),
+    pot: art(
+      300,
+      300,
+      at(150, 150, rays(300)),
+      at(150, 150, glow(200)),
+      at(150, 150, coinPile(4, 190), shadowed(4, 4)),
+    ),
     prizePlate: plate(STAKE.w - 40, 130, { fill: vertical("#fffbe0", "#fdeb9a", "#f7d25c"), edge: "#d9921c" }),
   }),
 

@@ -19,8 +19,16 @@ const towards = (x, y) => ({
   additive: true,
 });
 
-const swell = (rest, peak) => [[0, rest, "inOut"], [LOOP / 2, peak, "inOut"], [LOOP, rest]];
-const twice = (from, to, ease) => [0, LOOP / 2].flatMap((start) => [[start, from, ease], [start + LOOP / 2 - 0.01, to, "step"]]);
+const swell = (rest, peak) => [
+  [0, rest, "inOut"],
+  [LOOP / 2, peak, "inOut"],
+  [LOOP, rest],
+];
+const twice = (from, to, ease) =>
+  [0, LOOP / 2].flatMap((start) => [
+    [start, from, ease],
+    [start + LOOP / 2 - 0.01, to, "step"],
+  ]);
 
 export default [
   skeleton("res/spine/matchMaking/skeleton", {
@@ -34,7 +42,12 @@ export default [
     animations: {
       BG_VFX: {
         duration: LOOP,
-        rays: { rotation: [[0, 0], [LOOP, 360 / RAY_COUNT]] },
+        rays: {
+          rotation: [
+            [0, 0],
+            [LOOP, 360 / RAY_COUNT],
+          ],
+        },
         light: { scale: swell(1, 1.2) },
         wave: { scale: twice(0.6, 1.6, "out"), alpha: twice(0.8, 0, "linear") },
         ...eachSeat("beam", () => ({ alpha: swell(0.55, 0.9) })),

@@ -43,6 +43,7 @@ public:
 
     TableState getCurState() const { return curState; }
     const std::string& getTableId() const { return tableId; }
+    int getLobbyId() const { return lobbyId; }
 
     /// Gives the game up. The table stays until the service has answered.
     void leaveGameByEmit();

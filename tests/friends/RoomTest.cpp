@@ -19,7 +19,7 @@ protected:
     std::string createQuickRoom() {
         goTo<PWFLobby>(5, false);
         arriveIn<PWFLobby>();
-        tap("tab2");
+        tapAt(find("Quickplay Online")->getPosition());
         picture("PWFLobby");
         tap("lobby1");
         arriveIn<PWFMatchMaking>();

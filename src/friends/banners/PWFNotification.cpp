@@ -5,6 +5,7 @@
 #include "friends/room/VersionMismatchPopup.h"
 #include "lobby/Stakes.h"
 #include "table/ChallengeGameExit.h"
+#include "table/GameplayScene.h"
 
 namespace Tarlow {
 namespace {
@@ -118,13 +119,12 @@ void PWFNotification::HD_onDeclineBtnClick(ZLayer::ZButton*) {
 void PWFNotification::HD_onAcceptBtnClick(ZLayer::ZButton* acceptButton) {
     const int lobbyId = table()["lobbyId"].asInt();
     const int stake = game().getReqCoinsForLobby(lobbyId);
-    const int lastStake = game().getReqCoinsForLobby(game().getIntegerForKey("lobbyId"));
     game().setIntegerForKey("lobbyId", lobbyId);
     acceptButton->setEnabled(false);
     slideOut();
 
     if (game().playerVO->getIntValueFor(PlayerDetailVO::kCoins) < stake) return showMissingCoins(stake);
-    if (isAtOnlineTable()) return askToLeaveTable(lastStake);
+    if (const auto* running = currentSceneAs<GameplayScene>()) return askToLeaveTable(running->getLobbyId());
     acceptChallenge(challengeId(), table()["privateCode"].asString());
 }
 
@@ -133,7 +133,7 @@ void PWFNotification::showMissingCoins(int stake) {
     offerMissingCoins(stake, "out_of_coins_challenege_accept");
 }
 
-void PWFNotification::askToLeaveTable(int tableStake) {
+void PWFNotification::askToLeaveTable(int tableLobbyId) {
     // Said now, before the player gives up a game for a room that would refuse them.
     if (message["message"].asString() == "version_mismatch") {
         openPopup<VersionMismatchPopup>(message["isOlderVersion"].asBool());
@@ -141,7 +141,7 @@ void PWFNotification::askToLeaveTable(int tableStake) {
     }
     game().setStringForKey("challengePrivateCode", table()["privateCode"].asString());
     game().setStringForKey("challengeId", challengeId());
-    openPopup<ChallengeGameExit>(tableStake);
+    openPopup<ChallengeGameExit>(game().getReqCoinsForLobby(tableLobbyId));
 }
 
 }  // namespace Tarlow

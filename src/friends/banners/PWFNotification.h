@@ -26,7 +26,7 @@ private:
     void HD_onDeclineBtnClick(ZLayer::ZButton*);
     void HD_onAcceptBtnClick(ZLayer::ZButton* acceptButton);
     void showMissingCoins(int stake);
-    void askToLeaveTable(int tableStake);
+    void askToLeaveTable(int tableLobbyId);
 
     const Value& table() const { return message["table"]; }
     std::string challengeId() const { return message["challenge"]["_id"].asString(); }
