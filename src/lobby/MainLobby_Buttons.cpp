@@ -1,6 +1,7 @@
 // What the buttons do. One that the gate stops is run again from its start, without a button, once the lobby is online.
 #include "framework/NotYetBuilt.h"
 #include "framework/ZSerialisationUtil.h"
+#include "friends/hub/PWFPopup.h"
 #include "lobby/MainLobby.h"
 #include "lobby/OnlineLobby.h"
 #include "lobby/Seating.h"
@@ -43,7 +44,7 @@ void MainLobby::quickButtonClickFunc(ZLayer::ZButton*) {
 void MainLobby::pwfButtonClickFunc(ZLayer::ZButton*) {
     if (!isUserConnected(handler(&MainLobby::pwfButtonClickFunc))) return;
     logMode("pwf_match");
-    notYetBuilt("PWFPopup");
+    openPopup<PWFPopup>();
 }
 
 void MainLobby::computerButtonClickFunc(ZLayer::ZButton*) {

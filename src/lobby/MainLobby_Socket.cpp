@@ -1,10 +1,10 @@
 // What the service pushes to the lobby, and its answers to what the lobby and its popups emit.
-#include "framework/NotYetBuilt.h"
 #include "friends/FriendTypes.h"
 #include "friends/banners/FriendLimit.h"
 #include "friends/banners/PWFNotification.h"
 #include "friends/banners/PWFRequest.h"
 #include "friends/banners/PWFSubNotification.h"
+#include "friends/hub/PWFPopup.h"
 #include "friends/room/PWFMatchMaking.h"
 #include "friends/room/VersionMismatchPopup.h"
 #include "lobby/Hud.h"
@@ -19,12 +19,10 @@
 namespace Tarlow {
 namespace {
 
-constexpr int kInGameFriendsTab = 1;
-constexpr int kRequestsTab = 3;
 constexpr const char* kRoomIsGone = "Can't join since room does not exist!";
 
-void refreshFriendsTab(int tab) {
-    if (popups().getPopupWithId(POPUP_ID_PWF)) notYetBuilt("PWFPopup", tab);  // refreshTab
+void refreshFriendsTab(TabType tab) {
+    if (PWFPopup* hub = PWFPopup::current()) hub->refreshTab(tab);
 }
 
 void reportVersionMismatch(const Value& refusal) {
@@ -55,7 +53,7 @@ void onChallengeAck(int status, const Value& data) {
         if (reason == "version_mismatch") reportVersionMismatch(data);
         if (reason == "user_remove_friend") {
             game().createToastMsg(kRoomIsGone);
-            refreshFriendsTab(kRequestsTab);
+            refreshFriendsTab(TAB_TYPE_REQUESTS);
         }
         showLoader(false);
     } else if (status == kAckOk && !data.isNull()) {
@@ -63,7 +61,7 @@ void onChallengeAck(int status, const Value& data) {
             showLoader(true);
             sockets().emit(EMIT_JOIN_ROOM, ValueMap{{"privateCode", game().getStringForKey("privateCode")}});
         }
-        refreshFriendsTab(kRequestsTab);
+        refreshFriendsTab(TAB_TYPE_REQUESTS);
     }
 }
 
@@ -100,7 +98,7 @@ void MainLobby::onSocketAckListener(Emit emit, const std::string& json) {
 
 void MainLobby::onFriendAck(int status, const Value& data) {
     const ZLayer::ZPopup* top = popups().getTopPopup();
-    if (top && top->getPopupId() == POPUP_ID_PWF) refreshFriendsTab(kInGameFriendsTab);
+    if (top && top->getPopupId() == POPUP_ID_PWF) refreshFriendsTab(TAB_TYPE_GAME_FRIENDS);
     if (status != kAckRefused || data["message"].asString() != "friend_limit_reached") return;
     FriendLimit::showLimitReached(BannerRow::Lower);
 }

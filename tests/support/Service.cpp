@@ -87,7 +87,7 @@ Value Service::account(const ValueMap& patch, const std::string& user) {
 
 Value Service::createPlayer(const std::string& deviceId, const ValueMap& patch) {
     ValueMap established = patch;
-    established.insert({{"tutorialFlag", 2}, {"isGuestLoginReward", false}, {"isLoginReward", false}});
+    established.insert({{"tutorialFlag", 3}, {"isGuestLoginReward", false}, {"isLoginReward", false}});
     return command({{"do", "createAccount"}, {"login", ValueMap{{"did", deviceId}}}, {"patch", established}});
 }
 

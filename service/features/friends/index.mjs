@@ -34,12 +34,7 @@ function addLists(service) {
   service.route("GET", "/user/friend/pending_requests", ({ account }) => ({
     data: {
       pendingFriendRequests: cards(friends.requesters(account)),
-      pendingChallengeRequests: (service.challenges?.pendingFor(account) ?? []).map(({ user, table, challenge }) => ({
-        ...user,
-        challengeId: challenge._id,
-        privateCode: table.privateCode,
-        lobbyId: table.lobbyId,
-      })),
+      pendingChallengeRequests: service.challenges?.pendingFor(account) ?? [],
     },
   }));
 

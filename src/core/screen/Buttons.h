@@ -13,6 +13,12 @@ inline void restyle(ZLayer::ZButton* button, const std::string& frameName, bool 
     button->setEnabled(enabled);
 }
 
+/// Makes a green button grey and dead, or green again.
+inline void setGreenEnabled(ZLayer::ZButton* button, bool enabled) {
+    restyle(button, enabled ? "Common/btn_green.png" : "Common/btn_grey.png", enabled);
+    button->getTitle()->setOutline(enabled ? Colour{19, 103, 19} : Colour{69, 68, 68}, 3);
+}
+
 /// A full ring to lay round a button, which empties clockwise as its percentage falls.
 inline Progress* countdownRing(const std::string& frameName) {
     auto* ring = make<Progress>(sprite(frameName)->getFrame(), Progress::Shape::Anticlockwise);
