@@ -94,3 +94,16 @@ test("the players of a table are recent until they are asked, and a computer pla
   command("step", { ms: 10000 });
   assert.deepEqual(names(await listOf(asha)), [first.name]);
 });
+
+test("a list longer than a page begins with those who are online", async (t) => {
+  const { command, player } = await openService(t);
+  const asha = await player();
+  for (const name of ["Mira", "Noor", "Theo"]) {
+    const { id } = await player({ name });
+    command("befriend", { user: asha.id, friendId: id });
+    if (name !== "Mira") command("cut", { user: id });
+  }
+  const pageOf = async (page) =>
+    names((await asha.call("POST", "/user/friend/list", { type: "game", page, limit: 2 })).body.data);
+  assert.deepEqual([await pageOf(1), await pageOf(2), await pageOf(3)], [["Theo", "Mira"], ["Noor"], []]);
+});

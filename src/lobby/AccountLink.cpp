@@ -64,10 +64,9 @@ void AccountLink::markLinked() {
 void AccountLink::signOut() { isFacebook() ? server().signOutFacebook() : native().signOutUser(); }
 
 void AccountLink::switchAccount() {
-    // Stored first: the logout keeps the Facebook session that the forced login is going to use.
+    game().logoutPlayer();
     game().setStringForKey("forceLogin",
                            ZSerialisationUtil::getStringFromValueMap({{isFacebook() ? "facebook" : "google", 1}}));
-    game().logoutPlayer();
     goTo<LoginScreen>();
 }
 

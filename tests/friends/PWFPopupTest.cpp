@@ -1,9 +1,10 @@
 #include "core/data/TutorialFlag.h"
-#include "engine/io/Json.h"
 #include "engine/ui/CheckBox.h"
 #include "friends/FriendsHub.h"
 #include "friends/hub/FindCell.h"
 #include "friends/hub/ScrollCell.h"
+#include "friends/room/PWFLobby.h"
+#include "friends/room/PWFMatchMaking.h"
 #include "lobby/LoginScreen.h"
 
 namespace Tarlow {
@@ -27,6 +28,19 @@ protected:
     void search(const std::string& playerId) {
         typeInto("search", playerId);
         tapAndWait("findFriend");
+    }
+
+    void openRoomFromStakes() {
+        waitFor<PWFLobby>();
+        wait(1);
+        tap("lobby0");
+        waitFor<PWFMatchMaking>();
+        wait(1);
+    }
+
+    /// Gives the room's code.
+    static std::string createRoom(support::Peer& owner) {
+        return owner.emit(EMIT_CREATE_ROOM, {{"lobbyId", 0}, {"rounds", 5}})["data"]["privateCode"].asString();
     }
 
     void signInFromHub() {
@@ -109,7 +123,7 @@ TEST_F(PWFPopupTest, ARecentPlayerIsAskedUntilTheLimitIsReached) {
         {{"recentPlayerIds", ValueVector{addAbsentPlayer("Theo", {{"image", 6}}), addAbsentPlayer("Isla")}}});
     openHub();
     tapAndWait("tab3");
-    picture("PWFPopup_recent");
+    picture("TabPanel");
     tap(inRowOf("Isla", "addFriend"));
     wait(0.3f);
     EXPECT_FALSE(sees("Isla"));
@@ -120,11 +134,11 @@ TEST_F(PWFPopupTest, ARecentPlayerIsAskedUntilTheLimitIsReached) {
 }
 
 TEST_F(PWFPopupTest, TickedFriendsStayTickedThroughSearchesAndTabsAndAreChallenged) {
-    arriveInLobby();
+    arriveInLobby({{"coins", 5000}});
     const std::string theo = addAbsentPlayer("Theo", {{"image", 6}, {"level", 31}});
-    const std::string mira = addPeer("Mira", {{"image", 4}, {"level", 8}}).id();
+    const support::Peer& mira = addPeer("Mira", {{"image", 4}, {"level", 8}});
     for (const std::string& id :
-         {addAbsentPlayer("Isla"), addAbsentPlayer("Ramiro Fernandez", {{"image", 7}}), theo, mira}) {
+         {addAbsentPlayer("Isla"), addAbsentPlayer("Ramiro Fernandez", {{"image", 7}}), theo, mira.id()}) {
         befriend(id);
     }
     openHub();
@@ -145,7 +159,35 @@ TEST_F(PWFPopupTest, TickedFriendsStayTickedThroughSearchesAndTabsAndAreChalleng
     tapAndWait("tab2");
     EXPECT_TRUE(dynamic_cast<CheckBox&>(*inRowOf("Theo", "tick")).isSelected());
     tapAndWait("Challenge");
-    EXPECT_EQ(game().getStringForKey("frdChallengeId"), toJson(ValueVector{mira, theo}));
+    openRoomFromStakes();
+    EXPECT_THAT(service.heard(EMIT_CHALLENGE_ACK), SizeIs(2));
+    EXPECT_TRUE(sees(mira.last(ZServer::SOCKET_EVENT_CHALLENGE_REQUEST)["table"]["privateCode"].asString()));
+}
+
+TEST_F(PWFPopupTest, ACreatedRoomChallengesNobody) {
+    arriveInLobby({{"coins", 5000}});
+    befriend(addAbsentPlayer("Theo"));
+    openHub();
+    tap("tick");
+    tap("Create");
+    openRoomFromStakes();
+    EXPECT_THAT(service.heard(EMIT_CHALLENGE_ACK), IsEmpty());
+}
+
+TEST_F(PWFPopupTest, AChallengeSentWhileAwayWaitsAmongTheRequestsAndLeadsIntoItsRoom) {
+    const Value me = rememberLogin({{"coins", 5000}});
+    support::Peer& mira = addPeer("Mira", {{"coins", 5000}});
+    service.command({{"do", "befriend"}, {"user", me["_id"]}, {"friendId", mira.id()}});
+    const std::string code = createRoom(mira);
+    mira.emit(EMIT_CHALLENGE_ACK, {{"friendId", me["_id"]}, {"flag", 1}});
+    launch();
+    waitForLobby();
+    openHub();
+    EXPECT_TRUE(sees("requestsBadge"));
+    tapAndWait("tab4");
+    tap("Accept");
+    waitFor<PWFMatchMaking>();
+    waitFor(code);
     EXPECT_FALSE(PWFPopup::current());
 }
 
@@ -195,8 +237,8 @@ TEST_F(PWFPopupTest, ChallengesComeFirstAndNeedTheirStake) {
     EXPECT_EQ(host.logged("out_of_currency", "out_of_coins_challenge_accept"), 1);
 }
 
-TEST_F(PWFPopupTest, AWholeCodeIsSentAndInvitationsCarryTheLink) {
-    arriveInLobby();
+TEST_F(PWFPopupTest, InvitationsCarryTheLinkAndOnlyAWholeCodeOfARoomLeadsThere) {
+    arriveInLobby({{"coins", 5000}});
     openHub();
     typeInto("code", "12a345");
     tapAndWait("Join");
@@ -213,6 +255,12 @@ TEST_F(PWFPopupTest, AWholeCodeIsSentAndInvitationsCarryTheLink) {
     ASSERT_THAT(host.shares, SizeIs(2));
     EXPECT_THAT(host.shares[0].content["msg"].asString(), EndsWith("\n " + settings.links.storePage));
     EXPECT_THAT(host.shares[1].content["msg"].asString(), EndsWith("\n '" + settings.links.storePage + "'"));
+
+    typeInto("code", createRoom(addPeer("Mira", {{"coins", 5000}})));
+    tap("Join");
+    waitFor<PWFMatchMaking>();
+    waitFor("Mira");
+    EXPECT_FALSE(PWFPopup::current());
 }
 
 TEST_F(PWFPopupTest, AListThatComesAfterTheHubHasClosedIsDropped) {

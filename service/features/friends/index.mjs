@@ -12,7 +12,7 @@ function otherPlayer({ accounts }, account, body) {
 
 /** The other's card, with the seconds that the account's challenge to them still runs. */
 function friendCard({ accounts, challenges }, account, other) {
-  return { ...accounts.card(other), challengeRemainingTime: challenges?.remainingTime(account, other) ?? 0 };
+  return { ...accounts.card(other), challengeRemainingTime: challenges.remainingTime(account, other) };
 }
 
 function addLists(service) {
@@ -22,11 +22,12 @@ function addLists(service) {
   service.route("POST", "/user/friend/list", ({ account, body }) => {
     const isFacebook = check.oneOf(body.type, ["game", "facebook"]) === "facebook";
     const limit = check.int(body.limit, 1, LONGEST_PAGE);
-    const end = limit * check.int(body.page, 1, Number.MAX_SAFE_INTEGER);
+    const skipped = limit * (check.int(body.page, 1, Number.MAX_SAFE_INTEGER) - 1);
     const list = isFacebook ? friends.onFacebook(account) : friends.inGame(account);
-    // The game shows the last one first.
+    // The game shows the last one first, so the pages count from the end, where those who are online stand.
     list.sort((a, b) => service.sockets.isOnline(a) - service.sockets.isOnline(b));
-    return { data: list.slice(end - limit, end).map((other) => friendCard(service, account, other)) };
+    const page = list.slice(0, Math.max(list.length - skipped, 0)).slice(-limit);
+    return { data: page.map((other) => friendCard(service, account, other)) };
   });
 
   service.route("GET", "/user/friend/recent", ({ account }) => ({ data: cards(friends.recentPlayers(account)) }));
@@ -34,7 +35,7 @@ function addLists(service) {
   service.route("GET", "/user/friend/pending_requests", ({ account }) => ({
     data: {
       pendingFriendRequests: cards(friends.requesters(account)),
-      pendingChallengeRequests: service.challenges?.pendingFor(account) ?? [],
+      pendingChallengeRequests: service.challenges.pendingFor(account),
     },
   }));
 

@@ -4,9 +4,9 @@
 #include "core/data/TutorialFlag.h"
 #include "core/screen/Ads.h"
 #include "core/screen/Controls.h"
-#include "framework/NotYetBuilt.h"
 #include "framework/ZSerialisationUtil.h"
 #include "friends/Challenges.h"
+#include "friends/room/PWFLobby.h"
 #include "lobby/AccountLink.h"
 #include "lobby/Stakes.h"
 #include "server/SocketManager.h"
@@ -94,7 +94,7 @@ Node* PWFPopup::addToShareStrip(Node* node, const ZLayer::LayoutData& element) {
 void PWFPopup::onCreateClicked(ZLayer::ZButton*) {
     logPopupClick(kAnalyticsName);
     popups().dismissPopup(this);
-    notYetBuilt("PWFLobby", kClassicRounds, false);
+    goTo<PWFLobby>(kClassicRounds, false);
 }
 
 void PWFPopup::onJoinClicked(ZLayer::ZButton*) {

@@ -61,6 +61,7 @@ private:
 
     void HD_OnTabSwitch(int tab);
     void onFindClicked(ZLayer::ZButton*);
+    void editBoxTextChanged(const std::string& text);
     void showControlsOf(TabType tab);
     void markRequestsSeen();
     void showSelection();
@@ -93,7 +94,8 @@ private:
     EditBox* searchBox = nullptr;
     /// The search's nodes with their places beside `findFriendButton`.
     std::vector<std::pair<Node*, ZLayer::LayoutData>> searchParts;
-    std::vector<Node*> sideOrnaments;
+    Sprite* sideFadedLeft = nullptr;
+    Sprite* sideFadedRight = nullptr;
     Label* selectionLabel = nullptr;
     ZLayer::ZButton* challengeButton = nullptr;
     std::vector<std::string> selectedFriendIds;

@@ -70,7 +70,7 @@ Node* PWFPopup::buildListElement(const ZLayer::LayoutData& element) {
     }
 
     if (element.isLike("Rect", "Side_Faded")) return addSideOrnament(element);
-    if (element.is("Label", "selectInfo")) return selectionLabel = add(label("", {.size = 30}), element);
+    if (element.is("Label", "selectInfo")) return selectionLabel = add(label("", {.size = 30})->setBold(true), element);
     return nullptr;
 }
 
@@ -102,16 +102,16 @@ Node* PWFPopup::addSearchFrame(const ZLayer::LayoutData& element) {
 
 Node* PWFPopup::addSearchBox(const ZLayer::LayoutData& element) {
     searchBox = add(editBox(element.size, "Search Friends", kSearchField), element);
-    searchBox->setEvents(
-        {.changed = [this](const std::string& text) { tabPanels[tabs.selected()]->showFriendsWithName(text); }});
+    searchBox->setEvents({.changed = [this](const std::string& text) { editBoxTextChanged(text); }});
     searchParts.emplace_back(searchBox, element);
     return searchBox;
 }
 
 Node* PWFPopup::addSideOrnament(const ZLayer::LayoutData& element) {
     Sprite* ornament = add(sprite("Common/Side_Faded.png"), element);
-    ornament->setFlipped(element.name == "Side_Faded2", false);
-    return sideOrnaments.emplace_back(ornament);
+    const bool isRight = element.name == "Side_Faded2";
+    ornament->setFlipped(isRight, false);
+    return (isRight ? sideFadedRight : sideFadedLeft) = ornament;
 }
 
 void PWFPopup::HD_OnTabSwitch(int tab) {
@@ -123,6 +123,8 @@ void PWFPopup::HD_OnTabSwitch(int tab) {
 }
 
 void PWFPopup::onFindClicked(ZLayer::ZButton*) { openPopup<FindPlayers>(); }
+
+void PWFPopup::editBoxTextChanged(const std::string& text) { tabPanels[tabs.selected()]->showFriendsWithName(text); }
 
 void PWFPopup::refreshTab(int tab) {
     if (tabPanels[tab]) tabPanels[tab]->refetchTabs();
@@ -138,7 +140,7 @@ void PWFPopup::showControlsOf(TabType tab) {
     facebookPanel->setVisible(offersLink);
     challengeButton->setVisible(hasFriends && !offersLink);
     selectionLabel->setVisible(hasFriends);
-    for (Node* ornament : sideOrnaments) ornament->setVisible(hasFriends);
+    for (Node* ornament : {sideFadedLeft, sideFadedRight}) ornament->setVisible(hasFriends);
 
     findFriendButton->setVisible(tab == TAB_TYPE_GAME_FRIENDS);
     const float widening = findFriendButton->isVisible() ? 0 : kSearchWidening;

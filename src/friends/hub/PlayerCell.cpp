@@ -7,7 +7,7 @@
 namespace Tarlow {
 namespace {
 
-const ZLayer::AssetDescriptor playerCellAssetList{.plistList = {"AddFriendsScrollCell/AddFriendsScrollCell.plist"}};
+const ZLayer::AssetDescriptor scrollCellAssetList{.plistList = {"AddFriendsScrollCell/AddFriendsScrollCell.plist"}};
 
 constexpr int kLongestName = 14;
 constexpr int kRefused = 400;
@@ -15,7 +15,7 @@ constexpr int kRefused = 400;
 }  // namespace
 
 PlayerCell::PlayerCell(Size size, ValueMap player)
-    : GameWidget(playerCellAssetList, size), rowData(std::move(player)) {}
+    : GameWidget(scrollCellAssetList, size), rowData(std::move(player)) {}
 
 Node* PlayerCell::CreateCustomLayoutObject(ZLayer::LayoutData element) {
     if (element.is("Rect", "bgTest")) return add(nineSlice("Common/rowBase.png", element.size), element);

@@ -96,6 +96,7 @@ void TabPanel::recreateTabs(const std::string& filter) {
     addRows(challenges);
     place.y -= kGapAbovePlayers;
     addRows(others);
+    list->setBar(list->getChildren().empty() ? std::nullopt : std::optional(kBar));
 }
 
 void TabPanel::showEmptyList() {
