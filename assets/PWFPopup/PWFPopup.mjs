@@ -165,10 +165,8 @@ export default [
     "Login with Facebook": "Facebook से लॉगिन",
     "Now you can play with your facebook\nfriends and challenge them to\naccess this amazing feature!":
       "अब आप अपने फ़ेसबुक दोस्तों के\nसाथ खेल सकते हैं और\nउन्हें चुनौती दे सकते हैं!",
-    "Get          %d & Save Progress": "पाएँ          %d और प्रगति सहेजें",
+    "Get          %d & Save Progress": "पाएँ             %d और प्रगति सेव करें",
 
-    Next: "आगे",
-    Skip: "छोड़ें",
     "Create room to play with friends": "दोस्तों के साथ खेलने के लिए रूम बनाएँ",
     "you can even join an existing room using a room code": "रूम कोड से आप किसी बने हुए रूम में भी जुड़ सकते हैं",
     "you can challenge your Game friends here": "यहाँ आप अपने गेम के दोस्तों को चुनौती दे सकते हैं",
