@@ -31,7 +31,7 @@ export default [
     element("Label", "coinValue", -270, -3, 220, 80),
     element("Image", "cash", -60, 0, 0, 80),
     element("Label", "cashValue", 110, -3, 190, 80),
-    element("Button", "collect", 410, -1, 264, 90),
+    element("Button", "collect", 402, -1, 284, 90),
   ]),
 
   texts({

@@ -88,6 +88,20 @@ TEST_F(LuckySpinTest, AFailedSpinPaysNothingAndLeavesOnlyTheWayBack) {
     }
 }
 
+TEST_F(LuckySpinTest, ASpinThatLostItsConnectionIsOfferedAgainAfterReconnecting) {
+    openFromLobby("spinWheel");
+    tap("Spin");
+    wait(1);
+    service.fault("/daily_spin/claim", {{"status", 500}});
+    service.cut();
+    wait(kSpinTime);
+    EXPECT_EQ(countOf("No Connection"), 1);
+    tap("Connect");
+    waitFor("Spin");
+    spinWith("Spin");
+    EXPECT_GT(service.account()["coins"].asInt(), 5000);
+}
+
 TEST_F(LuckySpinTest, AWheelWithoutSlotsStillTurnsAndPays) {
     reconfigure(R"({"lucky_spin": {"maxSlots": 8, "maxVideoCount": 3, "slots": []}})");
     openFromLobby("spinWheel");
