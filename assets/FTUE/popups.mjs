@@ -39,7 +39,7 @@ export default [
     shifted(150, 0, [
       element("Rect", "bg", 0, 0, 1120, 640),
       element("Label", "title", ...titleSpot(640)),
-      element("Label", "hi", ...titleSpot(646)),
+      element("Label", "hi", ...titleSpot(636)),
       element("Rect", "Inner_Layer", 0, 58, 1010, 380),
       element("Rect", "msgText", 0, 58, 900, 360),
       element("Button2", "btn_no", -200, -220, 340, 108),

@@ -49,7 +49,7 @@ export default [
     onPanel("Rect", "bg", 0, 0, W, H),
     onPanel("Rect", "Common/header", ...titleSpot(H)),
     onPanel("Label", "title", ...titleSpot(H)),
-    onPanel("Label", "msg", 0, 252, 900, 140),
+    onPanel("Label", "msg", 0, 252, 780, 140),
     [-1, 1].map((side) => onPanel("Rect", "coinStack6", side * 510, 250)),
     onPanel("Rect", "Common/Inner_Layer", 0, -32, W - 140, CARD_H + 50),
     onPanel("Rect", "cellSize", 0, -32, CARD_W, CARD_H),

@@ -16,7 +16,7 @@ import {
   texts,
   tones,
 } from "../kit/index.mjs";
-import { countries } from "./countries.mjs";
+import { countries, countryTexts } from "./countries.mjs";
 import { configuration } from "./index.mjs";
 import { chatPresets, moreGames, moreGamesTexts, resultChatPresets, supportTopics } from "./words.mjs";
 
@@ -46,7 +46,9 @@ const gameIcon = (picture, tone) =>
 
 export default [
   file("res/ConfigConstant", JSON.stringify(configuration)),
-  [chatPresets, resultChatPresets, supportTopics, moreGamesTexts].map((translations) => texts(translations)),
+  [chatPresets, resultChatPresets, supportTopics, moreGamesTexts, countryTexts].map((translations) =>
+    texts(translations),
+  ),
   sheet("CountryList/CountryList.plist", Object.fromEntries(countries.map(({ code }) => [code, roundedFlag(code)]))),
   moreGames.map((game) => image(`res/MoreGamesIcon/${game.image}`, gameIcon(...GAME_ICONS[game.gID]))),
 ];

@@ -18,7 +18,7 @@ constexpr float kGridTopMargin = 10;
 constexpr float kGridMargins = 50;
 constexpr int kMarkerZOrder = 1;
 constexpr int kSocialPictureId = 0;
-constexpr float kDeckScale = 0.72f;
+constexpr float kDeckScale = 0.36f;
 
 constexpr TextStyle kTitle{.size = 36, .align = HAlign::Left, .outline = {kBlack, 1}};
 constexpr TextStyle kFigure{.size = 36, .textColour = {255, 180, 0}, .align = HAlign::Left, .shrinks = true};
