@@ -1,7 +1,7 @@
 import { closeSpot, element, layout, sheet, states, switchFaces, texts, titleSpot } from "../kit/index.mjs";
 
 const [W, H] = [860, 440];
-const SWITCH_SIZE = 150;
+export const SWITCH_SIZE = 150;
 
 const captionedSwitch = (x, name, caption) => [
   element("Button", `SettingsPopup/${name}`, x, 2),

@@ -11,7 +11,7 @@ import { abusiveWords, chatPresets, moreGames, resultChatPresets, supportTopics 
 
 export const configuration = {
   // A game that has stored this version ignores the packaged copy: raise it with every change.
-  conf_ver: "2",
+  conf_ver: "3",
   lang_ver: "1",
 
   abusive_words: abusiveWords,

@@ -50,5 +50,5 @@ export default [
     texts(translations),
   ),
   sheet("CountryList/CountryList.plist", Object.fromEntries(countries.map(({ code }) => [code, roundedFlag(code)]))),
-  moreGames.map((game) => image(`res/MoreGamesIcon/${game.image}`, gameIcon(...GAME_ICONS[game.gID]))),
+  moreGames.map((game) => image(`res/MoreGamesIcon/${game.gID}.png`, gameIcon(...GAME_ICONS[game.gID]))),
 ];

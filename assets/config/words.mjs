@@ -42,7 +42,8 @@ const GAMES = [
 export const moreGames = GAMES.map(([id, gName, , gInfo]) => ({
   gID: id,
   version: "1",
-  image: `${id}.png`,
+  // A picture is named by its packaged file, or by an address.
+  image: id === "pool" ? `{service}/files/res/MoreGamesIcon/${id}.png` : `${id}.png`,
   gName,
   gInfo,
   android: `https://example.com/store/com.example.${id}`,

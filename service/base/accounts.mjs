@@ -21,7 +21,7 @@ export class Accounts {
   /** Keys that every account has; those made before the feature existed get them too. */
   addState(makeDefaults) {
     this.#defaults.push(makeDefaults);
-    for (const account of this.all) this.#complete(account, makeDefaults);
+    for (const account of Object.values(this.#accounts)) this.#complete(account, makeDefaults);
   }
 
   /** Keys of the profile, which only its owner sees. */
@@ -42,8 +42,9 @@ export class Accounts {
     return Object.assign(this.card(account), ...this.#views.profile.map((describe) => describe(account)));
   }
 
+  /** But for the deleted ones. */
   get all() {
-    return Object.values(this.#accounts);
+    return Object.values(this.#accounts).filter(({ isDeleted }) => !isDeleted);
   }
 
   byId(id) {
@@ -53,13 +54,21 @@ export class Accounts {
   byToken(token) {
     if (typeof token !== "string") return undefined;
     const wanted = digest(token);
-    return this.all.find((account) => account.tokens.includes(wanted));
+    return Object.values(this.#accounts).find((account) => account.tokens.includes(wanted));
   }
 
   create(values = {}) {
     const account = { _id: newId(), tokens: [], ...values };
     for (const makeDefaults of this.#defaults) this.#complete(account, makeDefaults);
     return (this.#accounts[account._id] = account);
+  }
+
+  /** Leaves a blank account with those values, which only its id and its tokens still lead to. */
+  erase(account, values) {
+    const { _id, tokens } = account;
+    for (const key of Object.keys(account)) delete account[key];
+    Object.assign(account, { _id, tokens, isDeleted: true }, values);
+    for (const makeDefaults of this.#defaults) this.#complete(account, makeDefaults);
   }
 
   issueToken(account) {

@@ -19,7 +19,6 @@ const restingValues = () => ({
   pointsTable: [],
   lastGamePlayer: [],
   pendingRefundPopup: false,
-  isPendingDeletion: false,
   chatMuteUserIds: [],
 });
 

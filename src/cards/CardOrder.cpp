@@ -2,7 +2,7 @@
 
 #include "cards/Card.h"
 #include "engine/Runtime.h"
-#include "framework/NotYetBuilt.h"
+#include "settings/SettingsPopup.h"
 
 namespace Tarlow {
 namespace {
@@ -75,6 +75,6 @@ void CardOrder::startGlow() {
         sequence(place({bar.width / 2, bar.height}), moveTo(kGlowRunTime, {bar.width / 2, bar.height * 0.05f}))));
 }
 
-void CardOrder::onSettingsClick(ZLayer::ZButton*) { notYetBuilt("SettingsPopup"); }
+void CardOrder::onSettingsClick(ZLayer::ZButton*) { openPopup<SettingsPopup>(); }
 
 }  // namespace Tarlow

@@ -7,8 +7,9 @@
 #include "engine/scene/Progress.h"
 #include "framework/NotYetBuilt.h"
 #include "framework/ZProfilePic.h"
-#include "lobby/MainLobby.h"
+#include "lobby/LobbyGate.h"
 #include "server/SocketManager.h"
+#include "settings/SettingsPopup.h"
 #include "settings/profile/ProfileEdit.h"
 
 namespace Tarlow {
@@ -34,12 +35,6 @@ const char* indicatorFrame(bool online) { return online ? "MainLobby/indicatorOn
 Sprite* sized(Sprite* picture, Size size) {
     picture->setContentSize(size);
     return picture;
-}
-
-/// The main lobby lets an action pass only while it is online; otherwise it reconnects and replays it.
-bool passesLobbyGate(const ZLayer::ZButton::Callback& replay) {
-    auto* lobby = currentSceneAs<MainLobby>();
-    return !lobby || lobby->isUserConnected(replay);
 }
 
 void openStore(StoreTab tab) {
@@ -214,7 +209,7 @@ void Hud::setXpValueDisplayedOnProgressBarVisible(bool visible) {
 
 void Hud::onSettingsClick(ZLayer::ZButton*) {
     game().logEvent("settings_button", "settings_tapped", "button");
-    notYetBuilt("SettingsPopup");
+    openPopup<SettingsPopup>();
 }
 
 void Hud::onIAPCoinClick(ZLayer::ZButton*) { openStore(kCoinPacks); }

@@ -14,6 +14,8 @@
 #include "lobby/UpdatePopup.h"
 #include "rewards/WelcomeReward.h"
 #include "server/SocketManager.h"
+#include "settings/RateUsPopup.h"
+#include "settings/account/PlayerDelete.h"
 #include "table/RoundOverPopup.h"
 #include "tutorial/FTUEWelcome.h"
 
@@ -57,7 +59,7 @@ bool demandUpdate(bool isFirstVisit) {
 
 bool remindOfDeletion() {
     if (!player().getBoolValueFor(PlayerDetailVO::kIsPendingDeletion)) return false;
-    notYetBuilt("PlayerDelete", true);
+    if (!popups().getPopupWithId(POPUP_ID_PLAYER_DELETE)) openPopup<PlayerDelete>(true);
     return true;
 }
 
@@ -91,7 +93,7 @@ bool isRateUsPopupNeedToShow() {
 
 bool askForRating() {
     if (!isRateUsPopupNeedToShow()) return false;
-    notYetBuilt("RateUsPopup");
+    if (!popups().getPopupWithId(POPUP_ID_RATE_US)) openPopup<RateUsPopup>();
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "social/GameMenu.h"
 
 #include "core/screen/SoundSwitches.h"
-#include "framework/NotYetBuilt.h"
+#include "settings/SupportPopup.h"
 #include "social/ExitPopup.h"
 #include "social/OptionGameInfo.h"
 
@@ -22,6 +22,8 @@ constexpr float kEntryIconFromTextCentre = -300;
 
 constexpr Size kGameInfoSize{945, 475};
 constexpr Vec2 kGameInfoFromCentre{235, 0};
+constexpr float kSupportFormScale = 0.7f;
+constexpr Vec2 kSupportFormFromCentre{250, 0};
 
 /// A strip that goes on under the screen's cut-out, to the left edge.
 Sprite* addToScreenEdge(Node* parent, const ZLayer::LayoutData& element) {
@@ -117,7 +119,8 @@ void GameMenu::HD_onGameInfoBtnClick(ZLayer::ZButton* entry) {
 void GameMenu::HD_onReportBtnClick(ZLayer::ZButton* entry) {
     select(entry);
     if (supportForm) return supportForm->setVisible(true);
-    notYetBuilt("SupportPopup");  // A child of the menu, kept in supportForm: scaled to 0.7 and moved 250 to the right.
+    supportForm = add(scaled(make<SupportPopup>(true), kSupportFormScale), visibleCentre() + kSupportFormFromCentre);
+    supportForm->setAnchor({0.5f, 0.5f});
 }
 
 void GameMenu::HD_onExitBtnClick(ZLayer::ZButton* entry) {

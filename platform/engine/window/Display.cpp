@@ -1,13 +1,9 @@
 #include "engine/window/Display.h"
 
-#include <algorithm>
+#include "engine/io/Links.h"
 
 namespace engine {
 
-bool Display::openUrl(const std::string& url) {
-    const bool isAllowed = url.starts_with("https://") || url.starts_with("http://") || url.starts_with("market://");
-    const bool isClean = std::ranges::none_of(url, [](unsigned char byte) { return byte <= ' '; });
-    return isAllowed && isClean && launchBrowser(url);
-}
+bool Display::openUrl(const std::string& url) { return isWebOrStoreLink(url) && launchBrowser(url); }
 
 }  // namespace engine

@@ -117,6 +117,6 @@ export class Friends {
   }
 
   #existing(ids) {
-    return ids.map((id) => this.#service.accounts.byId(id)).filter(Boolean);
+    return ids.map((id) => this.#service.accounts.byId(id)).filter((other) => other && !other.isDeleted);
   }
 }

@@ -9,6 +9,7 @@
 namespace Tarlow {
 namespace {
 
+constexpr const char* kSkeleton = "res/spine/dealer/Dealer";
 constexpr const char* kStandingVariations[] = {"Idle_2"};
 constexpr const char* kSeatedVariations[] = {"Idle_Option_1", "Idle_Option_2", "Idle_Option_3"};
 constexpr int kFewestIdleLoops = 10;
@@ -34,7 +35,13 @@ Dealer* Dealer::inLobby(const ZLayer::LayoutData& element) {
     return dealer;
 }
 
-Dealer::Dealer(Pose pose) : Skeleton("res/spine/dealer/Dealer") {
+Skeleton* idleDealer(float height) {
+    Skeleton* dealer = scaled(make<Skeleton>(kSkeleton), height / kStandingHeight);
+    dealer->play(0, "Idle_1", true);
+    return dealer;
+}
+
+Dealer::Dealer(Pose pose) : Skeleton(kSkeleton) {
     setName("dealer");
     if (pose == Pose::Standing) {
         idleAnimation = "Idle_1";

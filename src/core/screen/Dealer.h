@@ -34,4 +34,7 @@ private:
     std::function<void()> onPerformed;
 };
 
+/// The dealer as a popup's ornament: she stands `height` tall, and only breathes.
+Skeleton* idleDealer(float height);
+
 }  // namespace Tarlow

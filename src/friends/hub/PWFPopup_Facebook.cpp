@@ -1,7 +1,7 @@
+#include "core/screen/Dealer.h"
 #include "core/screen/Texts.h"
 #include "friends/hub/PWFPopup.h"
 #include "lobby/AccountLink.h"
-#include "skeleton/Skeleton.h"
 
 namespace Tarlow {
 namespace {
@@ -13,17 +13,10 @@ constexpr const char* kReward = "Get          %d & Save Progress";
 constexpr Size kRewardMargin{20, 15};
 
 constexpr Vec2 kDealerShift{25, -25};
-constexpr float kDealerHeight = 1000;
 
 Label* rewardLabel(Size size) {
     const std::string coins = game().loginRewardsVO->getStrValueFor(LoginRewardsVO::kFacebookReward);
     return label(filledText(kReward, {coins}), {.size = 25, .box = size + kRewardMargin, .shrinks = true});
-}
-
-Skeleton* idleDealer(float height) {
-    Skeleton* dealer = scaled(make<Skeleton>("res/spine/dealer/Dealer"), height / kDealerHeight);
-    dealer->play(0, "Idle_1", true);
-    return dealer;
 }
 
 }  // namespace
