@@ -19,19 +19,13 @@ import {
   tones,
   vertical,
 } from "../kit/index.mjs";
+import { eased, rocking } from "../kit/motion.mjs";
 
 const SIZE = 128;
 /** The sound starts with the flight, so whatever belongs to the landing waits this long. */
 const FLIGHT = 0.75;
 const DURATION = 2.6;
 const BITS = range(9);
-
-const eased = (...keys) => keys.map((key) => [...key, "inOut"]);
-const rocking = (amount, from, step, count) =>
-  eased([from, 0], ...range(count).map((i) => [from + (i + 0.5) * step, i % 2 ? amount : -amount]), [
-    from + (count + 0.5) * step,
-    0,
-  ]);
 
 function splat({ light, base, lip }, ...more) {
   const drops = range(9).map((i) => {

@@ -19,7 +19,6 @@ const restingValues = () => ({
   pointsTable: [],
   lastGamePlayer: [],
   pendingRefundPopup: false,
-  chatMuteUserIds: [],
 });
 
 const slugs = (kind, ids) => ids.map((id) => ({ slug: `${kind}_${id}` }));

@@ -2,11 +2,11 @@
 
 #include "core/screen/Ads.h"
 #include "engine/base/Strings.h"
-#include "framework/NotYetBuilt.h"
 #include "lobby/MainLobby.h"
 #include "lobby/ReconnectPopup.h"
 #include "server/ServerManager.h"
 #include "server/SocketManager.h"
+#include "social/ChatWindow.h"
 #include "social/ExitPopup.h"
 #include "table/InGameScoreBoard.h"
 #include "table/OnlineGame.h"
@@ -44,6 +44,8 @@ GameplayScene::GameplayScene(int mode, std::string tableId, int lobbyId, ValueMa
     initializeMutedPlayers();
 }
 
+GameplayScene::~GameplayScene() = default;
+
 void GameplayScene::AssetsLoaded() {
     GameScene::AssetsLoaded();
     if (!sockets().isConnected()) return goToMainLobby(false);
@@ -51,7 +53,7 @@ void GameplayScene::AssetsLoaded() {
     LoadLayout("GameplayScene");
     LoadLayout("FTUE/FTUEIngame", "FTUE_UI");
     bubbleLayer = add(make<Layer>(), Vec2{}, kBubbleZOrder);
-    notYetBuilt("ChatWindow");  // The table keeps one, made with mySeatIndex.
+    chatWindow = make<ChatWindow>(mySeatIndex);
 
     if (isRejoin) {
         runAfter(kRejoinDelay, [this] { setAfterRejoinGame(); });
@@ -95,7 +97,7 @@ void GameplayScene::initializeMySeatNumber() {
     for (int seat = 0; seat < kSeatCount; ++seat) {
         if (game().seatedPlayer(seat)->getStrValueFor(PlayerDetailVO::kId) != userId) continue;
         mySeatIndex = seat;
-        notYetBuilt("ChatWindow");  // setPlayerSeatIndex, if there is one.
+        if (chatWindow) chatWindow->setPlayerSeatIndex(seat);
         return;
     }
 }

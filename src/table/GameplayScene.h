@@ -9,10 +9,13 @@
 
 namespace engine {
 class Progress;
-}
+class Skeleton;
+}  // namespace engine
 
 namespace Tarlow {
 
+class ChatBubble;
+class ChatWindow;
 class Dealer;
 class PlayerProfileWidget;
 class RemainingCardsCounter;
@@ -40,6 +43,7 @@ public:
     GameplayScene(int mode, std::string tableId, int lobbyId, int rounds, std::string privateCode);
     /// A game that is running on the service.
     GameplayScene(int mode, std::string tableId, int lobbyId, ValueMap rejoinData);
+    ~GameplayScene() override;
 
     TableState getCurState() const { return curState; }
     const std::string& getTableId() const { return tableId; }
@@ -53,6 +57,7 @@ public:
     void callRematchEvent(int flag);
     void closeBidSelectPopup();
     void setMutePlayerAtIndex(int playerIndex, bool mute);
+    void sendGiftTo(int receiverIndex, int giftId);
     void onScreenRotation();
 
 private:
@@ -190,7 +195,11 @@ private:
     void listenToPlayers();
     void initializeMutedPlayers();
     PlayerProfileWidget* getPlayerByPlayerId(const std::string& id) const;
+    void onInGameChatListener(const std::string& json);
     void showSpeechBubble(int seat, const std::string& text);
+    void showBubble(int seat, ChatBubble* bubble);
+    void onUserDetailsListener(const std::string& json);
+    void onGiftReceiveListener(const std::string& json);
     void showBannerInfo(const std::string& text);
     void initializeAds();
     void showTableBanner();
@@ -219,6 +228,10 @@ private:
     std::array<PlayerProfileWidget*, kSeatCount> playerWidgets{};
     std::vector<LayoutData> seatElements;
     std::set<std::string> mutedPlayerIds;
+    /// The last gift that each has received.
+    std::array<Skeleton*, kSeatCount> giftAnimations{};
+    /// Kept while it is closed.
+    RefPtr<ChatWindow> chatWindow;
 
     // The round.
     int roundIndex = 0;

@@ -2,6 +2,7 @@
 #include "core/screen/Buttons.h"
 #include "core/screen/Dealer.h"
 #include "core/screen/Guidance.h"
+#include "social/ChatMessage.h"
 #include "table/GameplayScene.h"
 #include "table/remaining/RemainingCardsCounter.h"
 
@@ -71,8 +72,7 @@ Node* GameplayScene::buildButton(const LayoutData& element) {
     }
     if (element.is("Button2", "btnChat")) {
         chatButton = add(spriteButton(element, &GameplayScene::HD_onChatBtnClick), element);
-        if (game().playerVO->getBoolValueFrom(PlayerDetailVO::kSettings, PlayerDetailVO::kChatMute))
-            chatButton->setOpacity(kMutedChatOpacity);
+        if (isChatSwitchedOff()) chatButton->setOpacity(kMutedChatOpacity);
         return chatButton;
     }
     if (element.is("Button2", "btnSmiley"))

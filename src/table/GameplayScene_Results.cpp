@@ -5,6 +5,7 @@
 #include "friends/room/PWFMatchMaking.h"
 #include "lobby/Hud.h"
 #include "server/SocketManager.h"
+#include "social/ChatWindow.h"
 #include "table/GameplayScene.h"
 #include "table/InGameScoreBoard.h"
 #include "table/OnlineGame.h"
@@ -71,7 +72,7 @@ void GameplayScene::onRoundEnd(const std::string& json) {
 void GameplayScene::clearTableForScores() {
     for (const PopupId id : {POPUP_ID_EXIT, POPUP_ID_GAME_MENU, POPUP_ID_EMOJI, POPUP_ID_PLAYER_PROFILE})
         popups().dismissThis(id);
-    if (popups().getPopupWithId(POPUP_ID_CHAT_WINDOW)) notYetBuilt("ChatWindow");  // forceDismiss
+    chatWindow->forceDismiss();
     InGameScoreBoard::closeIn(this);
     hideTableBanners();
 }

@@ -1,5 +1,13 @@
 #include "core/screen/Ads.h"
+#include "engine/io/Files.h"
 #include "framework/NotYetBuilt.h"
+#include "server/SocketManager.h"
+#include "skeleton/Skeleton.h"
+#include "social/ChatBubble.h"
+#include "social/ChatMessage.h"
+#include "social/ChatTurnOn.h"
+#include "social/ChatWindow.h"
+#include "social/EmojiPopup.h"
 #include "social/GameMenu.h"
 #include "table/GameplayScene.h"
 #include "table/OnlineGame.h"
@@ -17,10 +25,29 @@ constexpr float kCaptionMargin = 200;
 constexpr float kCaptionDropTime = 0.25f;
 constexpr float kCaptionRestTime = 0.5f;
 
+constexpr Vec2 kBubbleLift{0, 110};
+
+constexpr float kGiftFlightTime = 0.75f;
+constexpr float kGiftShowTime = 3;
+constexpr float kGiftShrinkTime = 0.2f;
+constexpr float kGiftSettleTime = 1;
+constexpr float kSettledGiftScale = 0.5f;
+
+std::string idAt(int seat) { return game().seatedPlayer(seat)->getStrValueFor(PlayerDetailVO::kId); }
+
+/// Whether the configuration knows the gift, and its animation is on the device.
+bool canShowGift(int giftId) {
+    const ValueVector& gifts = game().globalConfigVO->section("gift_config")["list"].asVector();
+    return std::ranges::any_of(gifts, [giftId](const Value& gift) { return gift["gID"].asInt() == giftId; }) &&
+           files().exists(game().getGiftSpinePath(giftId) + ".json");
+}
+
 }  // namespace
 
 void GameplayScene::listenToPlayers() {
-    notYetBuilt("ChatWindow");  // inGameChatListener, userDetailsListener, giftReceiveListener
+    sockets().inGameChatListener.assign(this, &GameplayScene::onInGameChatListener);
+    sockets().userDetailsListener.assign(this, &GameplayScene::onUserDetailsListener);
+    sockets().giftReceiveListener.assign(this, &GameplayScene::onGiftReceiveListener);
 }
 
 void GameplayScene::initializeMutedPlayers() {
@@ -31,7 +58,7 @@ void GameplayScene::initializeMutedPlayers() {
 
 PlayerProfileWidget* GameplayScene::getPlayerByPlayerId(const std::string& id) const {
     for (int seat = 0; seat < kSeatCount; ++seat) {
-        if (game().seatedPlayer(seat)->getStrValueFor(PlayerDetailVO::kId) == id) return playerWidgets[seat];
+        if (idAt(seat) == id) return playerWidgets[seat];
     }
     return nullptr;
 }
@@ -40,8 +67,65 @@ void GameplayScene::setMutePlayerAtIndex(int playerIndex, bool mute) {
     if (isSeat(playerIndex)) playerWidgets[playerIndex]->setMuteChat(mute);
 }
 
-void GameplayScene::showSpeechBubble(int, const std::string&) {
-    notYetBuilt("ChatBubble");  // In bubbleLayer, over the seat's profilePicPosition(), in place of its last one.
+void GameplayScene::onInGameChatListener(const std::string& json) {
+    const std::optional<ChatMessage> message = ChatMessage::accept(json, mutedPlayerIds);
+    if (!message) return;
+    const int seat = message->senderIndex;
+    if (message->isEmoji()) return showBubble(seat, make<ChatBubble>(false, "", message->index));
+
+    const auto sender = game().seatedPlayer(seat);
+    const std::string playerId = sender->getStrValueFor(PlayerDetailVO::kPlayerId);
+    const bool isOwn = playerId == game().playerVO->getStrValueFor(PlayerDetailVO::kPlayerId);
+    chatWindow->addMessage(isOwn ? CHAT_DATA_OWN_MESSAGE : CHAT_DATA_OTHER_MESSAGE,
+                           sender->getStrValueFor(PlayerDetailVO::kName), playerId, message->text);
+    showSpeechBubble(seat, message->text);
+}
+
+void GameplayScene::showSpeechBubble(int seat, const std::string& text) {
+    showBubble(seat, make<ChatBubble>(true, text, 0));
+}
+
+/// A player has one bubble at a time.
+void GameplayScene::showBubble(int seat, ChatBubble* bubble) {
+    bubble->setName(idAt(seat));
+    bubbleLayer->removeChild(bubbleLayer->getChildByName(bubble->getName()));
+    addTo(bubbleLayer, bubble, playerWidgets[seat]->profilePicPosition() + kBubbleLift);
+}
+
+void GameplayScene::onUserDetailsListener(const std::string& json) {
+    // A second tap on a picture may have gone out before the first was answered.
+    if (curState < TABLE_STATE_BIDDING || popups().getPopupWithId(POPUP_ID_PLAYER_PROFILE)) return;
+    const ValueMap message = readMessage(json);
+    if (PlayerProfileWidget* seat = getPlayerByPlayerId(message["data"]["friendId"].asString()))
+        seat->showProfilePopup(message["data"]["flag"].asInt(), mutedPlayerIds);
+}
+
+void GameplayScene::sendGiftTo(int receiverIndex, int giftId) {
+    game().logEvent("gift_send", "gift_" + std::to_string(giftId), "gift_send");
+    sockets().emit(EMIT_SEND_GIFT,
+                   {{"giftId", giftId}, {"senderIndex", mySeatIndex}, {"receiverIndex", receiverIndex}});
+}
+
+void GameplayScene::onGiftReceiveListener(const std::string& json) {
+    const ValueMap message = readMessage(json);
+    const int giftId = message["giftId"].asInt();
+    const std::optional<int> sender = seatIn(message["senderIndex"]);
+    const std::optional<int> receiver = seatIn(message["receiverIndex"]);
+    if (!sender || !receiver || !canShowGift(giftId)) return;
+
+    Skeleton*& gift = giftAnimations[*receiver];
+    removeChild(std::exchange(gift, nullptr));
+    if (mutedPlayerIds.contains(idAt(*sender))) return;
+
+    const PlayerProfileWidget* seat = playerWidgets[*receiver];
+    gift = add(make<Skeleton>(game().getGiftSpinePath(giftId)), playerWidgets[*sender]->profilePicPosition());
+    gift->setName(game().getGiftName(giftId));
+    gift->play(0, "Idle");
+    gift->queue(1, "Animation", false, kGiftFlightTime);
+    gift->runAction(sequence(moveTo(kGiftFlightTime, seat->profilePicPosition()), delay(kGiftShowTime),
+                             scaleTo(kGiftShrinkTime, kSettledGiftScale),
+                             moveTo(kGiftSettleTime, seat->giftButtonPosition())));
+    game().playSFX("sounds/" + gift->getName() + ".mp3");
 }
 
 void GameplayScene::showBannerInfo(const std::string& text) {
@@ -66,13 +150,15 @@ void GameplayScene::showTableBanner() {
 }
 
 void GameplayScene::HD_onChatBtnClick(ZButton*) {
-    if (game().playerVO->getBoolValueFrom(PlayerDetailVO::kSettings, PlayerDetailVO::kChatMute))
-        return notYetBuilt("ChatTurnOn");
-    hideBanner(AD_TYPE_TABLE_BANNER);
-    notYetBuilt("ChatWindow");
+    if (isChatSwitchedOff()) {
+        openPopup<ChatTurnOn>();
+    } else if (!popups().isOpen(chatWindow)) {
+        hideBanner(AD_TYPE_TABLE_BANNER);
+        popups().AddAndShowPopup(chatWindow);
+    }
 }
 
-void GameplayScene::HD_onEmojiBtnClick(ZButton*) { notYetBuilt("EmojiPopup"); }
+void GameplayScene::HD_onEmojiBtnClick(ZButton*) { openPopup<EmojiPopup>(mySeatIndex, 1); }
 
 void GameplayScene::HD_onMenuBtnClick(ZButton*) {
     popups().AddAndShowPopup(make<GameMenu>(lobbyId, gameMode), kMenuZOrder);

@@ -1,12 +1,14 @@
 #include "table/PlayerProfileWidget.h"
 
+#include "competition/ArenaTypes.h"
 #include "core/screen/Ads.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Progress.h"
 #include "engine/scene/Shapes.h"
-#include "framework/NotYetBuilt.h"
 #include "framework/ZProfilePic.h"
 #include "server/SocketManager.h"
+#include "social/GiftPopup.h"
+#include "social/PlayerProfilePopup.h"
 #include "store/inventory/InventoryManager.h"
 #include "table/GameplayScene.h"
 
@@ -17,7 +19,6 @@ using Player = PlayerDetailVO;
 
 constexpr TextStyle kCoins{.size = 25, .shrinks = true};
 constexpr TextStyle kLevel{.size = 25, .textColour = {124, 62, 23}};
-constexpr int kCrownCount = 6;
 constexpr int kDiscSegments = 32;
 constexpr float kFlashTime = 1;
 
@@ -52,7 +53,7 @@ Node* PlayerProfileWidget::buildSeatElement(const ZLayer::LayoutData& element) {
 
 Node* PlayerProfileWidget::buildCrown(const ZLayer::LayoutData& element) {
     const int crownId = player()->getIntValueFor(Player::kLastUnlockedCrownId);
-    if (crownId < 1 || crownId > kCrownCount) return nullptr;
+    if (!isCrownId(crownId)) return nullptr;
     Sprite* crown = add(sprite(formatted("Common/crown_%d.png", crownId)), element);
     crown->setContentSize(element.size);
     return crown;
@@ -107,8 +108,8 @@ void PlayerProfileWidget::setPlayerProfileBtnEnable(bool enable) {
     if (profilePic) profilePic->setPlayerProfileBtnEnable(enable);
 }
 
-void PlayerProfileWidget::showProfilePopup(int, std::set<std::string>&) {
-    notYetBuilt("PlayerProfilePopup");  // (playerIndex, mySeatIndex, friendFlag, &mutedIds), resetWithPlayerIndex
+void PlayerProfileWidget::showProfilePopup(int friendFlag, std::set<std::string>& mutedIds) {
+    openPopup<PlayerProfilePopup>(playerIndex, mySeatIndex, friendFlag, mutedIds);
 }
 
 void PlayerProfileWidget::startAvatarAnimation() {
@@ -128,7 +129,7 @@ void PlayerProfileWidget::HD_onProfileClick() {
 void PlayerProfileWidget::HD_onGiftBtnClick(ZLayer::ZButton*) {
     const auto* table = findAncestor<GameplayScene>();
     if (!table || table->getCurState() == GameplayScene::TABLE_STATE_MATCHMAKING || !inventory().isReady()) return;
-    notYetBuilt("GiftPopup");  // (playerIndex)
+    openPopup<GiftPopup>(playerIndex);
 }
 
 }  // namespace Tarlow

@@ -1,9 +1,10 @@
 // The quick chat over the result.
 #include "core/screen/Buttons.h"
 #include "engine/io/Files.h"
-#include "framework/NotYetBuilt.h"
-#include "server/SocketManager.h"
+#include "framework/ZProfilePic.h"
+#include "social/ChatBubble.h"
 #include "social/ChatMessage.h"
+#include "social/ChatParts.h"
 #include "table/OnlineGame.h"
 #include "table/RoundOverPopup.h"
 
@@ -11,8 +12,7 @@ namespace Tarlow {
 namespace {
 
 constexpr float kPresetGap = 13;
-constexpr float kPresetMargin = 20;
-constexpr TextStyle kPreset{.size = 45, .shrinks = true};
+constexpr Vec2 kBubbleLift{0, 80};
 constexpr int kEmojiBubbleTag = 2021;
 
 ValueVector chatPresets() {
@@ -43,12 +43,8 @@ void RoundOverPopup::addPresets(const ZLayer::LayoutData& element) {
     Vec2 position = element.position;
     for (const Value& preset : chatPresets()) {
         const std::string text = preset.asString();
-        auto* button = zooming(ZLayer::ZButton::createSpriteZButton(
-            "Common", "rowBase", [this, text](ZLayer::ZButton*) { HD_onPresetClick(text); }));
-        button->setNineSlice();
-        button->setContentSize(element.size);
-        button->setTitle(label(text, kPreset.within({element.size.width - kPresetMargin, element.size.height})));
-        addOnChatLayer(button, position);
+        const auto onClick = [this, text](ZLayer::ZButton*) { HD_onPresetClick(text); };
+        addOnChatLayer(quickMessageButton(text, element.size, onClick), position);
         position.y -= element.size.height + kPresetGap;
     }
 }
@@ -71,30 +67,25 @@ void RoundOverPopup::HD_chatBtnClick(ZLayer::ZButton*) {
 
 void RoundOverPopup::HD_onPresetClick(const std::string& text) {
     logPopupClick("EmojiPopup");
-    sockets().emit(EMIT_IN_GAME_CHAT, {{"type", CHAT_MESSAGE_PRESET},
-                                       {"index", 1},
-                                       {"msg", text},
-                                       {"senderIndex", playerSeat},
-                                       {"receiverIndex", 1}});
+    ChatMessage{CHAT_MESSAGE_PRESET, playerSeat, text}.send();
     chatLayer->setVisible(false);
 }
 
 void RoundOverPopup::onInGameChatListener(const std::string& json) {
-    const ValueMap message = readMessage(json);
-    const int type = message["type"].asInt();
-    const int sender = message["senderIndex"].asInt();
-    const std::string senderId = game().seatedPlayer(sender)->getStrValueFor(PlayerDetailVO::kId);
-    if (!isSeat(sender) || senderId.empty() || mutedIds.contains(senderId)) return;
+    const std::optional<ChatMessage> message = ChatMessage::accept(json, mutedIds);
+    const int column = message ? getIndex(message->senderIndex) : -1;
+    if (column < 0) return;
 
     // There is one emoji at a time, and one text for each sender.
-    const bool isTypingMuted = game().playerVO->getBoolValueFrom(PlayerDetailVO::kSettings, PlayerDetailVO::kChatMute);
-    if (type == CHAT_MESSAGE_EMOJI) {
+    auto* bubble = make<ChatBubble>(!message->isEmoji(), message->text, message->index);
+    if (message->isEmoji()) {
+        bubble->setTag(kEmojiBubbleTag);
         removeChild(getChildByTag(kEmojiBubbleTag));
-        notYetBuilt("ChatBubble");  // Of "index", 150 x 100, 80 above the sender's column picture, with that tag.
-    } else if (type == CHAT_MESSAGE_PRESET || (type == CHAT_MESSAGE_TEXT && !isTypingMuted)) {
-        removeChild(getChildByName(senderId));
-        notYetBuilt("ChatBubble");  // Of "msg", likewise, with that name.
+    } else {
+        bubble->setName(game().seatedPlayer(message->senderIndex)->getStrValueFor(PlayerDetailVO::kId));
+        removeChild(getChildByName(bubble->getName()));
     }
+    add(bubble, columnPics[column]->getPosition() + kBubbleLift);
 }
 
 }  // namespace Tarlow

@@ -45,6 +45,8 @@ function roundView(table, seat) {
 /** All that the game needs to build the table again. */
 export function resumeView(table, seat) {
   const { id, mode, lobbyId, rounds, privateCode, seats, round, finishedRounds } = table.state;
+  const players = playersOf(table);
+  players[seat].chatMuteUserIds = table.accounts[seat].chatMuteUserIds;
   return {
     tableId: id,
     mode,
@@ -54,7 +56,7 @@ export function resumeView(table, seat) {
     status: table.hasStarted ? Status.running : Status.matchmaking,
     matchmakingStarted: true,
     firstGame: seats[seat].isFirstGame,
-    players: playersOf(table),
+    players,
     ...(finishedRounds.length && { pointsTable: pointsTable(finishedRounds) }),
     ...(round && roundView(table, seat)),
   };

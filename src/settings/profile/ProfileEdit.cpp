@@ -1,6 +1,7 @@
 #include "settings/profile/ProfileEdit.h"
 
 #include "competition/ArenaTypes.h"
+#include "core/data/PlayerRecord.h"
 #include "core/screen/Controls.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Pictures.h"

@@ -1,12 +1,13 @@
 #include "settings/profile/ProfilePanel.h"
 
 #include "cards/Card.h"
+#include "core/data/PlayerRecord.h"
 #include "core/screen/Controls.h"
+#include "core/screen/DeckPicture.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Files.h"
 #include "settings/profile/ProfileCell.h"
 #include "settings/profile/ProfileEdit.h"
-#include "skeleton/Skeleton.h"
 
 namespace Tarlow {
 namespace {
@@ -28,43 +29,22 @@ constexpr TextStyle kInventoryHint{.size = 29, .lineSpacing = -12};
 
 const Value& playerValue(const char* key) { return game().playerVO->getVO()[key]; }
 
-/// The third entry of the statistics counts further games of both modes.
-std::string gamesWon(int entry, const char* furtherWon, const char* furtherPlayed) {
-    const Value& stats = playerValue(PlayerDetailVO::kStats);
-    const int won = stats.at(entry)["win"].asInt() + stats.at(2)[furtherWon].asInt();
-    const int played = stats.at(entry)["played"].asInt() + stats.at(2)[furtherPlayed].asInt();
-    return formatted("%d/%d (%d%%)", won, played, percentOf(won, played));
-}
-
-std::string bidsMet() {
-    const Value& bids = playerValue(PlayerDetailVO::kBidsMet);
-    return formatted("%d%%", percentOf(bids["bidsAchieved"].asInt(), bids["totalRoundsPlayed"].asInt()));
-}
-
 /// The title is shown by the element `name`, and the figure by `name` + "Count".
 struct Statistic {
     std::string_view name;
     const char* title;
-    std::string (*figure)();
+    std::string (*figure)(const PlayerDetailVO&);
 };
 
 constexpr Statistic kStatistics[] = {
-    {"totalWin", "Total Winnings",
-     [] { return game().getDigitInNumberFormat(playerValue(PlayerDetailVO::kTotalWinningCoins).asInt()); }},
-    {"classicWon", "Classic Mode Games Won", [] { return gamesWon(1, "cWin", "cPlayed"); }},
-    {"quickWon", "Quick Mode Games Won", [] { return gamesWon(0, "qWin", "qPlayed"); }},
-    {"winStreak", "Best Win Streak",
-     [] { return std::to_string(playerValue(PlayerDetailVO::kBestWinStreak).asInt()); }},
-    {"bidsMet", "Bids Met", bidsMet},
+    {"totalWin", "Total Winnings", totalWinnings},
+    {"classicWon", "Classic Mode Games Won", classicGamesWon},
+    {"quickWon", "Quick Mode Games Won", quickGamesWon},
+    {"winStreak", "Best Win Streak", bestWinStreak},
+    {"bidsMet", "Bids Met", shareOfBidsMet},
 };
 
 int selectedDeck() { return playerValue(PlayerDetailVO::kInventorySelectedCard).asInt(); }
-
-Skeleton* deckPicture() {
-    Skeleton* deck = usersDeck();
-    deck->play(0, "Card_Idle", true);
-    return scaled(deck, kDeckScale);
-}
 
 /// The id in each place of a grid. An item whose picture is not on the device leaves its place empty.
 std::vector<std::optional<int>> gridPlaces(ProfileType type) {
@@ -83,8 +63,6 @@ std::vector<std::optional<int>> gridPlaces(ProfileType type) {
 
 }  // namespace
 
-int percentOf(int part, int whole) { return whole == 0 ? 0 : static_cast<int>(std::int64_t{part} * 100 / whole); }
-
 ProfilePanel::ProfilePanel(ProfileType type, Size size) : GameWidget(profileScrollWidgetAssetList, size), type(type) {}
 
 void ProfilePanel::WidgetAssetsLoaded() {
@@ -102,7 +80,7 @@ void ProfilePanel::WidgetAssetsLoaded() {
 Node* ProfilePanel::CreateCustomLayoutObject(ZLayer::LayoutData element) {
     if (element.is("Rect", "Scroll_Base") || element.is("Rect", "Avatar_Base")) return add(nineSlice(element), element);
     if (type != PROFILE_TYPE_INFO) return buildGridPart(element);
-    if (element.is("Rect", "card")) return add(deckPicture(), element);
+    if (element.is("Rect", "card")) return add(scaled(deckPicture(selectedDeck()), kDeckScale), element);
     return element.type == "Label" ? buildStatisticsLabel(element) : nullptr;
 }
 
@@ -127,7 +105,8 @@ Node* ProfilePanel::buildStatisticsLabel(const ZLayer::LayoutData& element) {
         return add(label(key, style.within(element.size)), element);
     };
     for (const auto& [name, title, figure] : kStatistics) {
-        if (element.name.starts_with(name)) return element.name == name ? text(title, kTitle) : text(figure(), kFigure);
+        if (element.name.starts_with(name))
+            return element.name == name ? text(title, kTitle) : text(figure(*game().playerVO), kFigure);
     }
     if (element.name == "card") return text(game().getCardName(selectedDeck()), kDeckName);
     if (element.name == "leaderboardfinish") return text("Leaderboard Finish", kFinishes);

@@ -39,7 +39,4 @@ private:
     float firstColumnX = 0;
 };
 
-/// In whole per cent, rounded towards zero; 0 of nothing.
-int percentOf(int part, int whole);
-
 }  // namespace Tarlow

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/data/PlayerDetailVO.h"
+
+// A player's lifetime figures, as the profiles show them.
+namespace Tarlow {
+
+/// In whole per cent, rounded towards zero; 0 of nothing.
+int percentOf(int part, int whole);
+
+// "4/10 (40%)", with the games among friends.
+std::string quickGamesWon(const PlayerDetailVO& player);
+std::string classicGamesWon(const PlayerDetailVO& player);
+
+std::string shareOfBidsMet(const PlayerDetailVO& player);
+std::string totalWinnings(const PlayerDetailVO& player);
+std::string bestWinStreak(const PlayerDetailVO& player);
+
+}  // namespace Tarlow

@@ -1,0 +1,54 @@
+#include "social/GiftPopup.h"
+
+#include "core/screen/Controls.h"
+#include "social/GiftCell.h"
+
+namespace Tarlow {
+namespace {
+
+const ZLayer::AssetDescriptor giftPopupAssetList{.plistList = {"GiftPopup/GiftPopup.plist"}};
+
+constexpr int kColumns = 3;
+constexpr Size kCellGap{30, 20};
+constexpr float kGridMargin = 35;
+constexpr ScrollView::Bar kBar{{255, 151, 2}, 8, 10};
+constexpr TextStyle kBalance{.size = 35, .align = HAlign::Left, .shrinks = true};
+
+}  // namespace
+
+GiftPopup::GiftPopup(int receiverIndex) : GamePopup(giftPopupAssetList, POPUP_ID_GIFT), receiverIndex(receiverIndex) {
+    init(false);
+}
+
+void GiftPopup::AssetsLoaded() {
+    logPopupShown(kAnalyticsName);
+    GamePopup::AssetsLoaded();
+    LoadLayout("GiftPopup");
+}
+
+Node* GiftPopup::CreateCustomLayoutObject(ZLayer::LayoutData element) {
+    if (element.is("Rect", "bg")) return add(panel(element), element);
+    if (element.is("Label", "title")) return add(header("GIFTS", 55), element);
+    if (element.is("Label", PlayerDetailVO::kCoins) || element.is("Label", PlayerDetailVO::kCash))
+        return add(label(game().playerVO->getStrValueFor(element.name), kBalance.within(element.size)), element);
+    if (element.is("Button2", "btn_close"))
+        return add(zooming(spriteButton(element, &GiftPopup::onBackBtnClick)), element);
+    if (element.is("Rect", "scrollArea")) return giftList = add(scrollView(element.size, kBar), element);
+    if (element.is("Rect", "cellSize")) fillGrid(element.size + kCellGap);
+    return nullptr;
+}
+
+void GiftPopup::fillGrid(Size cellSize) {
+    const ValueVector& gifts = game().globalConfigVO->section("gift_config")["list"].asVector();
+    const int count = std::ssize(gifts);
+    const int rows = (count + kColumns - 1) / kColumns;
+    giftList->setInnerHeight(rows * cellSize.height);
+    const float top = giftList->getInnerSize().height;
+    for (int i = 0; i < count; ++i) {
+        const int row = i / kColumns;
+        const Vec2 position{kGridMargin + (i % kColumns + 0.5f) * cellSize.width, top - (row + 0.5f) * cellSize.height};
+        addTo(giftList, make<GiftCell>(cellSize, gifts[i].asMap(), receiverIndex), position);
+    }
+}
+
+}  // namespace Tarlow
