@@ -18,7 +18,6 @@ const restingValues = () => ({
   tableId: "",
   pointsTable: [],
   lastGamePlayer: [],
-  pendingRefundPopup: false,
 });
 
 const slugs = (kind, ids) => ids.map((id) => ({ slug: `${kind}_${id}` }));

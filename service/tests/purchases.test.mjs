@@ -47,3 +47,52 @@ test("the one-time packs mark the profile, and the special one brings its items"
   const owned = [...profile.avatars, ...profile.profileFrames, ...decks].map(({ slug }) => slug);
   for (const { slug } of config.iap_pack.smallPack[0].inventoryRewards) assert.ok(owned.includes(slug), slug);
 });
+
+test("a refund is announced once, and reverting it takes back what is left of it, once", async (t) => {
+  const { config, player, command } = await openService(t);
+  const buyer = await player({ coins: 100 });
+  const revert = async () => (await buyer.call("POST", "/user/revert-refunded-rewards")).body.data;
+  await verify(buyer, config.iap_pack.smallPack[0]);
+  await buyer.call("PUT", "/user/inventory/select-inventory/Card_6");
+  await buyer.call("PUT", "/user/inventory/purchase-inventory/frame_3");
+
+  command("refund");
+  for (const pushes of [1, 0]) {
+    await buyer.call("POST", "/iap_pack/check-refunds");
+    assert.equal((await buyer.news()).filter(({ number }) => number === 41).length, pushes);
+  }
+  assert.equal((await buyer.profile()).pendingRefundPopup, true);
+
+  const { coins, inventorySelectedCard, isSmallPackPurchased } = await revert();
+  assert.deepEqual([coins, inventorySelectedCard, isSmallPackPurchased], [0, 1, false]);
+  const { inventory } = command("account", { patch: { coins: 900 } });
+  assert.deepEqual([inventory.decks, inventory.frames], [[1], [1, 3]]);
+  assert.equal((await revert()).coins, 900);
+  assert.equal((await buyer.profile()).pendingRefundPopup, false);
+});
+
+test("an item is had only on its own terms, and paid for once", async (t) => {
+  const { player } = await openService(t);
+  const buyer = await player({ coins: 4500 });
+  const [select, watch, buy] = ["/inventory/select-inventory", "//inventory/ads-counter", "/inventory/purchase-inventory"];
+
+  const steps = [
+    [select, "Card_3", "inventory_locked"],
+    [watch, "Card_3", "no_ads_remaining"],
+    [buy, "Card_2", "not_for_sale"],
+    [buy, "Card_6", "not_for_sale"],
+    [buy, "Card_5", "not_enough_cash"],
+    [buy, "constructor", "invalid_inventory"],
+    [buy, "Card_3"],
+    [buy, "Card_3", "already_purchased"],
+    [watch, "Card_2"],
+    [select, "Card_2", "inventory_locked"],
+    [watch, "Card_2"],
+    [select, "Card_2"],
+  ];
+  for (const [action, id, refusal] of steps) {
+    assert.equal((await buyer.call("PUT", `/user${action}/${id}`)).body.message, refusal, `${action} ${id}`);
+  }
+  const { coins, inventorySelectedCard } = await buyer.profile();
+  assert.deepEqual([coins, inventorySelectedCard], [500, 2]);
+});

@@ -32,11 +32,6 @@ bool isInMainLobby() { return scenes().currentSceneId == SCENE_ID_MAIN_LOBBY; }
 
 const char* indicatorFrame(bool online) { return online ? "MainLobby/indicatorOn.png" : "MainLobby/indicatorOff.png"; }
 
-Sprite* sized(Sprite* picture, Size size) {
-    picture->setContentSize(size);
-    return picture;
-}
-
 void openStore(StoreTab tab) {
     if (!passesLobbyGate([tab](ZLayer::ZButton*) { openStore(tab); })) return;
     notYetBuilt("IAPPopup");

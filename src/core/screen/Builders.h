@@ -81,6 +81,12 @@ T* scaled(T* node, float scale) {
     return node;
 }
 
+template <class T>
+T* sized(T* node, Size size) {
+    node->setContentSize(size);
+    return node;
+}
+
 /// How much taller than 16:9 the screen is, in points.
 float extraHeight();
 

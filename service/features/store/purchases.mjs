@@ -1,25 +1,18 @@
 // Packs that were paid for in the platform's store.
-import { credit } from "../base/accounts.mjs";
-import { need } from "../base/check.mjs";
+import { credit } from "../../base/accounts.mjs";
+import { need } from "../../base/check.mjs";
+import { grant, owns } from "./items.mjs";
 
 /** There is no store on this machine to ask, so a receipt is good when it has the form of the sandbox's. */
 const SANDBOX_TOKEN = /^sandbox-token-\w{1,64}$/;
 const SANDBOX_ORDER = /^sandbox-order-\w{1,64}$/;
 
-const SHELVES = { avatar: "avatars", frame: "frames", Card: "decks" };
-
 const matches = (form, text) => typeof text === "string" && form.test(text);
 
 /** Returns the slugs that the player did not own before. */
-function grantItems({ inventory }, rewards = []) {
-  const granted = [];
-  for (const { slug } of rewards) {
-    const [kind, number] = slug.split("_");
-    const shelf = inventory[SHELVES[kind]];
-    if (shelf.includes(Number(number))) continue;
-    shelf.push(Number(number));
-    granted.push(slug);
-  }
+function grantItems(account, rewards = []) {
+  const granted = rewards.map(({ slug }) => slug).filter((slug) => !owns(account, slug));
+  granted.forEach((slug) => grant(account, slug));
   return granted;
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/screen/Screen.h"
+#include "store/packs/IAPType.h"
+
+namespace Tarlow {
+
+/// The outcome of a purchase. The service has credited a success already; on this device its OK does.
+class IAPMessage : public GamePopup {
+public:
+    IAPMessage(std::string title, std::string message, int coins, int cash, IAPType type);
+
+private:
+    void AssetsLoaded() override;
+    Node* CreateCustomLayoutObject(ZLayer::LayoutData element) override;
+    Node* addReward(const ZLayer::LayoutData& element);
+
+    void HD_onOkBtnClick(ZLayer::ZButton*);
+    void credit() const;
+
+    std::string title;
+    std::string message;
+    int coins;
+    int cash;
+    IAPType messageType;
+};
+
+}  // namespace Tarlow
