@@ -1,6 +1,23 @@
 // The special pack. The dealer leans on the panel's top edge.
 import { goldWords } from "../IAPPopup/parts.mjs";
-import { art, at, closeSpot, coinPile, element, glow, layout, palette, panel, plate, rays, ribbon, sheet, texts, tones, vertical } from "../kit/index.mjs";
+import {
+  art,
+  at,
+  closeSpot,
+  coinPile,
+  element,
+  glow,
+  layout,
+  palette,
+  panel,
+  plate,
+  rays,
+  ribbon,
+  sheet,
+  texts,
+  tones,
+  vertical,
+} from "../kit/index.mjs";
 
 const [W, H, Y] = [1480, 660, -140];
 const TOP = Y + H / 2;

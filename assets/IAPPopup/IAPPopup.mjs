@@ -1,5 +1,31 @@
 // The store, its grid and its cells.
-import { anchored, art, at, cash, coinPile, element, emoji, glow, glyph, goldLeaf, layout, palette, panel, path, plate, rays, shadowed, sheet, sparkle, starOutline, stroked, texts, tones, vertical, well } from "../kit/index.mjs";
+import {
+  anchored,
+  art,
+  at,
+  cash,
+  coinPile,
+  element,
+  emoji,
+  glow,
+  glyph,
+  goldLeaf,
+  layout,
+  palette,
+  panel,
+  path,
+  plate,
+  rays,
+  shadowed,
+  sheet,
+  sparkle,
+  starOutline,
+  stroked,
+  texts,
+  tones,
+  vertical,
+  well,
+} from "../kit/index.mjs";
 import { CELL, fullScreenChrome, goldWords } from "./parts.mjs";
 
 const [Y, H] = [-92, 850];
@@ -89,7 +115,11 @@ export default [
     Starter_Base: panel(240, 240, { fill: vertical("#c42f86", "#8f1f78", "#5a1470") }),
     Starter_Pack: goldWords(400, ["STARTER", "PACK"], 72),
     Plus: glyph("plus-bold", 64, palette.gold),
-    Tag: art(150, 150, path(starOutline(75, 75, 69, 58, 14), goldLeaf, { ...stroked(tones.yellow.lip, 3), ...shadowed() })),
+    Tag: art(
+      150,
+      150,
+      path(starOutline(75, 75, 69, 58, 14), goldLeaf, { ...stroked(tones.yellow.lip, 3), ...shadowed() }),
+    ),
   }),
 
   texts({ "   EXTRA": "   ज़्यादा" }),

@@ -17,7 +17,10 @@ export const goldWords = (w, lines, size) =>
     w,
     size * (lines.length * 0.92 + 0.5),
     lines.map((line, i) =>
-      lettering(w / 2, size * (i * 0.92 + 0.68), line, size, goldLeaf, { ...stroked("#4a1208", size / 7), ...shadowed(4, 1) }),
+      lettering(w / 2, size * (i * 0.92 + 0.68), line, size, goldLeaf, {
+        ...stroked("#4a1208", size / 7),
+        ...shadowed(4, 1),
+      }),
     ),
   );
 

@@ -1,6 +1,36 @@
 // The inventory, its panels and cells, and the two popups that show one item.
 import { fullScreenChrome } from "../IAPPopup/parts.mjs";
-import { art, at, badge, blurred, box, closeSpot, element, emoji, glow, glyph, goldLeaf, horizontal, layout, palette, panel, panelWithTitle, plate, range, rays, rect, shadowed, sheet, stack, stroked, texts, titleSpot, tones, vertical, well } from "../kit/index.mjs";
+import {
+  art,
+  at,
+  badge,
+  blurred,
+  box,
+  closeSpot,
+  element,
+  emoji,
+  glow,
+  glyph,
+  goldLeaf,
+  horizontal,
+  layout,
+  palette,
+  panel,
+  panelWithTitle,
+  plate,
+  range,
+  rays,
+  rect,
+  shadowed,
+  sheet,
+  stack,
+  stroked,
+  texts,
+  titleSpot,
+  tones,
+  vertical,
+  well,
+} from "../kit/index.mjs";
 
 const PANEL = { x: 172, y: -22, w: 1480, h: 830 };
 const STRIP = { w: PANEL.w - 40, h: PANEL.h - 36 };
@@ -57,10 +87,7 @@ export default [
     ["okay", "watch_ad", "purchase"].map((name) => element("Button2", name, 0, ACTION_Y - 2, 270, 82)),
   ]),
 
-  layout("InventoryPopup/InventoryPreview", [
-    itemPopup(860, 740, -24, 680),
-    panelWithTitle("bg", 860, 740).slice(1),
-  ]),
+  layout("InventoryPopup/InventoryPreview", [itemPopup(860, 740, -24, 680), panelWithTitle("bg", 860, 740).slice(1)]),
 
   layout("InventoryPopup/InventoryPurchased", [
     itemPopup(1100, 800, 140, 470),
@@ -77,7 +104,16 @@ export default [
     Store_Box1_Selected: art(
       CELL.w,
       CELL.h + 4,
-      at(CELL.w / 2, CELL.h / 2 + 2, art(BOX.w, BOX.h, box(BOX.w, BOX.h, 0, 30, "none", { ...stroked(palette.amber, 9), ...blurred(4) }), box(BOX.w, BOX.h, 1, 30, "none", stroked(goldLeaf, 7)))),
+      at(
+        CELL.w / 2,
+        CELL.h / 2 + 2,
+        art(
+          BOX.w,
+          BOX.h,
+          box(BOX.w, BOX.h, 0, 30, "none", { ...stroked(palette.amber, 9), ...blurred(4) }),
+          box(BOX.w, BOX.h, 1, 30, "none", stroked(goldLeaf, 7)),
+        ),
+      ),
     ),
     // The cell shows it upside down.
     headerTitle: panel(150, 68, { radius: 20, border: 3, fill: vertical("#8a1260", tones.pink.base) }),
@@ -85,7 +121,12 @@ export default [
     Watch_Video: stack(badge(80, tones.violet), glyph("play-fill", 40)),
     Red_Circle: badge(36),
     burst: stack(rays(520, palette.lilac), glow(400, palette.lilac)),
-    backpack: art(300, 300, at(150, 150, glow(300, palette.lilac)), at(150, 150, emoji("backpack", 210), shadowed(6, 5))),
+    backpack: art(
+      300,
+      300,
+      at(150, 150, glow(300, palette.lilac)),
+      at(150, 150, emoji("backpack", 210), shadowed(6, 5)),
+    ),
   }),
 
   sheet("IAPPopup/IAPPopup.plist", {

@@ -74,7 +74,11 @@ test("a refund is announced once, and reverting it takes back what is left of it
 test("an item is had only on its own terms, and paid for once", async (t) => {
   const { player } = await openService(t);
   const buyer = await player({ coins: 4500 });
-  const [select, watch, buy] = ["/inventory/select-inventory", "//inventory/ads-counter", "/inventory/purchase-inventory"];
+  const [select, watch, buy] = [
+    "/inventory/select-inventory",
+    "//inventory/ads-counter",
+    "/inventory/purchase-inventory",
+  ];
 
   const steps = [
     [select, "Card_3", "inventory_locked"],

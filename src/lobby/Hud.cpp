@@ -5,12 +5,12 @@
 #include "engine/render/Pictures.h"
 #include "engine/scene/ClipNode.h"
 #include "engine/scene/Progress.h"
-#include "framework/NotYetBuilt.h"
 #include "framework/ZProfilePic.h"
 #include "lobby/LobbyGate.h"
 #include "server/SocketManager.h"
 #include "settings/SettingsPopup.h"
 #include "settings/profile/ProfileEdit.h"
+#include "store/packs/IAPPopup.h"
 
 namespace Tarlow {
 namespace {
@@ -23,8 +23,6 @@ constexpr TextStyle kLevel{.size = 30, .outline = {kBlack, 2}};
 constexpr TextStyle kXp{.size = 25, .shrinks = true};
 constexpr int kLongestFirstName = 14;
 
-enum StoreTab { kCoinPacks, kCashPacks };
-
 int playerNumber(const char* key) { return game().playerVO->getIntValueFor(key); }
 std::string playerText(const char* key) { return game().playerVO->getStrValueFor(key); }
 
@@ -32,9 +30,9 @@ bool isInMainLobby() { return scenes().currentSceneId == SCENE_ID_MAIN_LOBBY; }
 
 const char* indicatorFrame(bool online) { return online ? "MainLobby/indicatorOn.png" : "MainLobby/indicatorOff.png"; }
 
-void openStore(StoreTab tab) {
+void openStore(IAPType tab) {
     if (!passesLobbyGate([tab](ZLayer::ZButton*) { openStore(tab); })) return;
-    notYetBuilt("IAPPopup");
+    openPopup<IAPPopup>(tab);
 }
 
 }  // namespace
@@ -207,9 +205,9 @@ void Hud::onSettingsClick(ZLayer::ZButton*) {
     openPopup<SettingsPopup>();
 }
 
-void Hud::onIAPCoinClick(ZLayer::ZButton*) { openStore(kCoinPacks); }
+void Hud::onIAPCoinClick(ZLayer::ZButton*) { openStore(IAP_TYPE_COINS); }
 
-void Hud::onIAPCashClick(ZLayer::ZButton*) { openStore(kCashPacks); }
+void Hud::onIAPCashClick(ZLayer::ZButton*) { openStore(IAP_TYPE_CASH); }
 
 void Hud::HD_onProfileClick() {
     if (passesLobbyGate([this](ZLayer::ZButton*) { HD_onProfileClick(); })) openPopup<ProfileEdit>();

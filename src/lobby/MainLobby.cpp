@@ -158,10 +158,6 @@ void MainLobby::updateUIFromGetProfile() {
     arenaBadgeLabel->setVisible(false);
 }
 
-void MainLobby::refreshTenRupeeIcon() {
-    if (tenRupeeButton) tenRupeeButton->setVisible(playerNumber(PlayerDetailVO::kIsSmallPackPurchased) == 0);
-}
-
 void MainLobby::checkForNotificationsVisiblity() {
     const bool isOfferOpen = isOpen(POPUP_ID_IAP) || isOpen(POPUP_ID_WELCOME_REWARD) || isOpen(POPUP_ID_TEN_RUPEE_IAP);
     for (Node* child : getChildren()) {

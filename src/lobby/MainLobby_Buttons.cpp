@@ -10,14 +10,16 @@
 #include "rewards/TaskPopup.h"
 #include "server/ServerManager.h"
 #include "store/inventory/InventoryManager.h"
+#include "store/inventory/InventoryPopup.h"
+#include "store/offers/TenRupeeIapPopup.h"
+#include "store/packs/IAPPopup.h"
 
 namespace Tarlow {
 namespace {
 
-constexpr int kCoinPacksTab = 0;
-constexpr int kCardBacksTab = 0;
-
 void logMode(const std::string& mode) { game().logEvent("mode_type", mode, "mode_type"); }
+
+const Value& smallPacks() { return game().iapPackVO->getVO()[IAPPackVO::kSmallPack]; }
 
 /// Raises the busy overlay for a popup that hides it once it has loaded; false while something else is under way.
 bool claimLoader() {
@@ -53,7 +55,7 @@ void MainLobby::computerButtonClickFunc(ZLayer::ZButton*) {
 }
 
 void MainLobby::onStoreClick(ZLayer::ZButton*) {
-    if (isUserConnected(handler(&MainLobby::onStoreClick))) notYetBuilt("IAPPopup", kCoinPacksTab);
+    if (isUserConnected(handler(&MainLobby::onStoreClick))) openPopup<IAPPopup>(IAP_TYPE_COINS);
 }
 
 void MainLobby::onTaskClick(ZLayer::ZButton*) {
@@ -64,7 +66,7 @@ void MainLobby::onTaskClick(ZLayer::ZButton*) {
 
 void MainLobby::onInventoryClick(ZLayer::ZButton*) {
     if (isUserConnected(handler(&MainLobby::onInventoryClick)) && inventory().isReady() && claimLoader()) {
-        notYetBuilt("InventoryPopup", kCardBacksTab);
+        openPopup<InventoryPopup>(INVENTORY_TYPE_CARD_BACK);
     }
     game().logEvent("inventory_button", "inventory_tapped", "button");
 }
@@ -75,10 +77,16 @@ void MainLobby::onLeaderboardClick(ZLayer::ZButton*) {
     notYetBuilt("Leaderboard");
 }
 
+void MainLobby::refreshTenRupeeIcon() {
+    const bool isOnOffer =
+        !playerFlag(PlayerDetailVO::kIsSmallPackPurchased) && TenRupeeIapPopup::canOffer(smallPacks());
+    if (tenRupeeButton) tenRupeeButton->setVisible(isOnOffer);
+}
+
 void MainLobby::onTenRupeeBtnClick(ZLayer::ZButton*) {
     if (!isUserConnected(handler(&MainLobby::onTenRupeeBtnClick))) return;
     game().logEvent("earn_virtual_currency", "coin_special_pack_10rps_click_mainmenu", "earn");
-    notYetBuilt("TenRupeeIapPopup", game().iapPackVO->getVO()[IAPPackVO::kSmallPack].asVector());
+    if (TenRupeeIapPopup::canOffer(smallPacks())) openPopup<TenRupeeIapPopup>(smallPacks());
 }
 
 void MainLobby::spinWheelButtonClickFunc(ZLayer::ZButton*) {

@@ -16,6 +16,7 @@
 #include "server/SocketManager.h"
 #include "settings/RateUsPopup.h"
 #include "settings/account/PlayerDelete.h"
+#include "store/offers/IAPRefundPopup.h"
 #include "table/RoundOverPopup.h"
 #include "tutorial/FTUEWelcome.h"
 
@@ -110,7 +111,7 @@ bool reportRefund() {
     if (!game().getIsIAPRefunded() && !player().getBoolValueFor(PlayerDetailVO::kPendingRefundPopup)) return false;
     player().setValueFor(PlayerDetailVO::kPendingRefundPopup, false);
     game().setIsIAPRefunded(false);
-    notYetBuilt("IAPRefundPopup");
+    openPopup<IAPRefundPopup>();
     return true;
 }
 

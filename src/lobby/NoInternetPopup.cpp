@@ -5,6 +5,7 @@
 #include "lobby/MainLobby.h"
 #include "rewards/LuckySpin.h"
 #include "server/SocketManager.h"
+#include "store/packs/IAPPopup.h"
 
 namespace Tarlow {
 
@@ -43,7 +44,8 @@ void NoInternetPopup::onSocketConnect(ErrorCode code) {
     close();
     if (auto* room = currentSceneAs<PWFMatchMaking>()) room->updateSceneAfterInterruption();
     if (LuckySpin* wheel = LuckySpin::current()) wheel->updatePopupAfterInterruption();
-    if (popups().getPopupWithId(POPUP_ID_IAP)) notYetBuilt("IAPPopup");  // updatePopupAfterInterruption
+    if (auto* store = dynamic_cast<IAPPopup*>(popups().getPopupWithId(POPUP_ID_IAP)))
+        store->updatePopupAfterInterruption();
 }
 
 }  // namespace Tarlow

@@ -2,7 +2,7 @@
 
 #include "core/GameController.h"
 #include "core/data/PlayerDetailVO.h"
-#include "framework/NotYetBuilt.h"
+#include "store/offers/MissingCoins.h"
 
 namespace Tarlow {
 namespace {
@@ -21,7 +21,7 @@ bool chooseAffordableLobby(int lobbyId, const std::string& occasion) {
 
 void offerMissingCoins(int stake, const std::string& occasion) {
     game().logEvent("out_of_currency", occasion, "out_of_currency");
-    notYetBuilt("MissingCoins", true, stake - coins());
+    openPopup<MissingCoins>(true, stake - coins());
 }
 
 }  // namespace Tarlow

@@ -4,11 +4,10 @@
 #include "core/data/ConfigVOs.h"
 #include "core/data/PlayerDetailVO.h"
 #include "core/native/Native.h"
-#include "core/screen/Navigation.h"
 #include "engine/Runtime.h"
 #include "framework/ZSerialisationUtil.h"
-#include "lobby/MainLobby.h"
 #include "server/ServerManager.h"
+#include "store/packs/Purchase.h"
 
 using namespace Tarlow;
 using ZLayer::ZSerialisationUtil;
@@ -53,11 +52,8 @@ void creditSilently(const Value& data) {
     for (const char* balance : {PlayerDetailVO::kCoins, PlayerDetailVO::kCash}) {
         if (data.has(balance)) player.setValueFor(balance, data[balance].asInt());
     }
-    if (!data.has(PlayerDetailVO::kIsSmallPackPurchased)) return;
-    player.setValueFor(PlayerDetailVO::kIsSmallPackPurchased, data[PlayerDetailVO::kIsSmallPackPurchased].asBool());
     // The pack holds avatars and a frame, which only the profile lists.
-    server().getProfile();
-    if (auto* lobby = currentSceneAs<MainLobby>()) lobby->refreshTenRupeeIcon();
+    if (adoptSmallPackFlag(data)) server().getProfile();
 }
 
 }  // namespace

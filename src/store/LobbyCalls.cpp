@@ -3,7 +3,8 @@
 #include "core/GameController.h"
 #include "core/ScreenCalls.h"
 #include "core/screen/Navigation.h"
-#include "framework/NotYetBuilt.h"
+#include "lobby/MainLobby.h"
+#include "lobby/OnlineLobby.h"
 
 namespace Tarlow::lobbyCalls {
 
@@ -12,12 +13,22 @@ ClipNode* coverAllButCounters() {
     return game().createHudCutOut(true, true, true, counter(true), counter(false));
 }
 
-void checkNotifications() { notYetBuilt("MainLobby"); }  // checkForNotificationsVisiblity
+void checkNotifications() {
+    if (auto* lobby = currentSceneAs<MainLobby>()) lobby->checkForNotificationsVisiblity();
+}
 
-void refreshSpecialPackIcon() { notYetBuilt("MainLobby"); }  // refreshTenRupeeIcon
+void refreshSpecialPackIcon() {
+    if (auto* lobby = currentSceneAs<MainLobby>()) lobby->refreshTenRupeeIcon();
+}
 
-void openFreeCoins() { notYetBuilt("MainLobby"); }  // freeCoinsButtonClickFunc, or OnlineLobby's
+void openFreeCoins() {
+    if (auto* lobby = currentSceneAs<MainLobby>()) lobby->freeCoinsButtonClickFunc(nullptr);
+    if (auto* lobby = currentSceneAs<OnlineLobby>()) lobby->freeCoinsButtonClickFunc(nullptr);
+}
 
-void openLuckySpin() { notYetBuilt("MainLobby"); }  // spinWheelButtonClickFunc, or OnlineLobby's
+void openLuckySpin() {
+    if (auto* lobby = currentSceneAs<MainLobby>()) lobby->spinWheelButtonClickFunc(nullptr);
+    if (auto* lobby = currentSceneAs<OnlineLobby>()) lobby->spinWheelButtonClickFunc(nullptr);
+}
 
 }  // namespace Tarlow::lobbyCalls

@@ -1,7 +1,7 @@
 // Playing again with the same friends.
 #include "core/screen/Buttons.h"
 #include "engine/base/Strings.h"
-#include "framework/NotYetBuilt.h"
+#include "store/offers/NeedMoreCoins.h"
 #include "table/GameplayScene.h"
 #include "table/OnlineGame.h"
 #include "table/RoundOverPopup.h"
@@ -58,7 +58,8 @@ void RoundOverPopup::HD_rematchBtnClick(ZLayer::ZButton*) {
     logPopupClick(kAnalyticsName);
     if (game().playerVO->getIntValueFor(PlayerDetailVO::kCoins) < game().getReqCoinsForLobby(lobbyId)) {
         game().logEvent("mode_status", "out_of_coins_playagain", "mode_status");
-        return notYetBuilt("NeedMoreCoins");
+        openPopup<NeedMoreCoins>(lobbyId);
+        return;
     }
     game().logEvent("mode_status", formatted("pwf_%s_%d_playagain", totalRounds == 1 ? "quick" : "classic", lobbyId),
                     "mode_status");

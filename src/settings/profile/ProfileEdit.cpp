@@ -6,12 +6,12 @@
 #include "engine/base/Strings.h"
 #include "engine/render/Pictures.h"
 #include "engine/scene/Progress.h"
-#include "framework/NotYetBuilt.h"
 #include "framework/ZProfilePic.h"
 #include "framework/ZSerialisationUtil.h"
 #include "lobby/Hud.h"
 #include "server/ServerManager.h"
 #include "settings/profile/ProfilePanel.h"
+#include "store/inventory/InventoryPopup.h"
 
 namespace Tarlow {
 namespace {
@@ -264,7 +264,7 @@ void ProfileEdit::onpenInevntoryAfterSaveSuccessfully() {
     const bool wantsFrames = panelOffset() + tabs.selected() == PROFILE_TYPE_FRAME;
     close();
     showLoader(true);
-    notYetBuilt("InventoryPopup", wantsFrames);  // wantsFrames ? INVENTORY_TYPE_FRAME : INVENTORY_TYPE_AVATAR
+    openPopup<InventoryPopup>(wantsFrames ? INVENTORY_TYPE_FRAME : INVENTORY_TYPE_AVATAR);
 }
 
 void ProfileEdit::onProfileUpdated(ErrorCode code) {

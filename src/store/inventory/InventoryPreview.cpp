@@ -29,7 +29,8 @@ void InventoryPreview::AssetsLoaded() {
 Node* InventoryPreview::CreateCustomLayoutObject(ZLayer::LayoutData element) {
     if (element.is("Rect", "bg")) return add(panel(element), element);
     if (element.is("Label", "title")) return add(header(displayName, 55), element);
-    if (element.is("Rect", "icon")) return add(itemPicture(inventoryType, imagePath, kCardScale, kPictureScale), element);
+    if (element.is("Rect", "icon"))
+        return add(itemPicture(inventoryType, imagePath, kCardScale, kPictureScale), element);
     if (element.is("Button2", "btn_close"))
         return add(spriteButton(element, &InventoryPreview::HD_closeBtnClick), element);
     return nullptr;

@@ -37,7 +37,8 @@ void InventoryPurchased::AssetsLoaded() {
 Node* InventoryPurchased::CreateCustomLayoutObject(ZLayer::LayoutData element) {
     if (element.is("Rect", "bg")) return add(panel(element), element);
     if (element.is("Label", "title")) return add(header("PURCHASED SUCCESSFUL!", 55), element);
-    if (element.is("Rect", "icon")) return add(itemPicture(inventoryType, imagePath, kCardScale, kPictureScale), element);
+    if (element.is("Rect", "icon"))
+        return add(itemPicture(inventoryType, imagePath, kCardScale, kPictureScale), element);
     if (element.is("Label", "inventoryName")) return add(label(displayName, kName.within(element.size)), element);
     if (element.is("Label", "msg"))
         return add(label(kindOf(inventoryType).unlockMessage, kMessage.within(element.size)), element);

@@ -16,9 +16,12 @@ constexpr TextStyle kTitle{.size = 65, .colour = {245, 200, 59}, .shadow = {kBla
 constexpr TextStyle kMessage{.size = 45, .shrinks = true};
 constexpr float kButtonScale = 1.33f;
 
-constexpr const char* kRevertedNumbers[] = {
-    PlayerDetailVO::kCash,  PlayerDetailVO::kInventorySelectedCard, PlayerDetailVO::kInventorySelectedFrame,
-    PlayerDetailVO::kImage, PlayerDetailVO::kCoins,                 PlayerDetailVO::kIsStarterPackPurchased};
+constexpr const char* kRevertedNumbers[] = {PlayerDetailVO::kCash,
+                                            PlayerDetailVO::kInventorySelectedCard,
+                                            PlayerDetailVO::kInventorySelectedFrame,
+                                            PlayerDetailVO::kImage,
+                                            PlayerDetailVO::kCoins,
+                                            PlayerDetailVO::kIsStarterPackPurchased};
 
 }  // namespace
 

@@ -39,8 +39,10 @@ Node* NeedMoreCoins::CreateCustomLayoutObject(ZLayer::LayoutData element) {
     if (element.is("Rect", "coinStack6")) return add(sprite(element), element);
     if (element.is("Label", "title")) return add(header("NEED MORE COINS?", 55), element);
     if (element.is("Label", "msg")) return add(label(kMessageText, kMessage.within(element.size)), element);
-    if (element.is("Label", "missingCoin")) return add(label(shortfallText(), kShortfall.within(element.size)), element);
-    if (element.is("Button2", "btn_close")) return add(spriteButton(element, &NeedMoreCoins::HD_closeBtnClick), element);
+    if (element.is("Label", "missingCoin"))
+        return add(label(shortfallText(), kShortfall.within(element.size)), element);
+    if (element.is("Button2", "btn_close"))
+        return add(spriteButton(element, &NeedMoreCoins::HD_closeBtnClick), element);
     if (element.is("Rect", "cellSize")) addPacks(element);
     return nullptr;
 }

@@ -64,7 +64,9 @@ Node* TenRupeeIapPopup::CreateCustomLayoutObject(ZLayer::LayoutData element) {
     if (element.is("Button2", "btn_close"))
         return closeButton = add(zooming(spriteButton(element, &TenRupeeIapPopup::HD_onCloseBtnClick)), element);
     if (element.is("Label", "successMsg")) {
-        const std::string markup = filledText(kThanks, {game().getLanguageString("Thank You for the purchase!"), game().getLanguageString("These items are added to your inventory")});
+        const std::string markup =
+            filledText(kThanks, {game().getLanguageString("Thank You for the purchase!"),
+                                 game().getLanguageString("These items are added to your inventory")});
         return successText = add(hidden(richText(markup, element.size, kBlack)), element, kThanksZOrder);
     }
     Node* part = element.type == "Label" ? buildText(element) : buildPicture(element);

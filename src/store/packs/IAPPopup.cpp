@@ -39,7 +39,8 @@ constexpr std::string_view kStarterPictures[] = {"coins_4", "Plus", "Tag", "cash
 Node* saleLettering(Size box) {
     auto* lettering = make<Node>();
     addTo(lettering, label("100%", {.size = 35, .textColour = kSaleRed, .box = box}), {0, 10})->setRotation(kSaleTilt);
-    addTo(lettering, label("   EXTRA", {.size = 20, .textColour = kSaleRed, .box = box}), {0, -15})->setRotation(kSaleTilt);
+    addTo(lettering, label("   EXTRA", {.size = 20, .textColour = kSaleRed, .box = box}), {0, -15})
+        ->setRotation(kSaleTilt);
     return lettering;
 }
 
@@ -109,10 +110,12 @@ Node* IAPPopup::addTabPart(const ZLayer::LayoutData& element) {
 }
 
 Node* IAPPopup::addShortcutPart(const ZLayer::LayoutData& element) {
-    if (element.is("Button2", "giftBox")) return add(touchArea(element, handler(&IAPPopup::HD_OnFreeCoinClick)), element);
+    if (element.is("Button2", "giftBox"))
+        return add(touchArea(element, handler(&IAPPopup::HD_OnFreeCoinClick)), element);
     if (element.is("Button2", "spinWheel")) return add(touchArea(element, handler(&IAPPopup::HD_OnSpinClick)), element);
     if (element.is("Button2", "setting")) {
-        auto* button = ZLayer::ZButton::createSpriteZButton("Hud", "btnSettings", handler(&IAPPopup::HD_OnSettingClick));
+        auto* button =
+            ZLayer::ZButton::createSpriteZButton("Hud", "btnSettings", handler(&IAPPopup::HD_OnSettingClick));
         return add(zooming(button), element);
     }
     for (RewardShortcut* shortcut : shortcuts) {

@@ -18,8 +18,22 @@ struct RewardShortcut::Kind {
 
 namespace {
 
-constexpr RewardShortcut::Kind kFreeCoins{PlayerDetailVO::kFreeCoinTimeLeft, addFreeCoinsIcon, "Free_Rewards", "giftBox2", "Oval_Bg1", "Timer1", "next2", "coinTimer2"};
-constexpr RewardShortcut::Kind kLuckySpin{PlayerDetailVO::kDailySpinTimeLeft, addSpinWheelIcon, "SpinWheel", "spinWheel2", "Oval_Bg2", "Timer2", "next1", "coinTimer1"};
+constexpr RewardShortcut::Kind kFreeCoins{PlayerDetailVO::kFreeCoinTimeLeft,
+                                          addFreeCoinsIcon,
+                                          "Free_Rewards",
+                                          "giftBox2",
+                                          "Oval_Bg1",
+                                          "Timer1",
+                                          "next2",
+                                          "coinTimer2"};
+constexpr RewardShortcut::Kind kLuckySpin{PlayerDetailVO::kDailySpinTimeLeft,
+                                          addSpinWheelIcon,
+                                          "SpinWheel",
+                                          "spinWheel2",
+                                          "Oval_Bg2",
+                                          "Timer2",
+                                          "next1",
+                                          "coinTimer1"};
 
 constexpr TextStyle kCaption{.size = 22};
 constexpr TextStyle kTime{.size = 22, .align = HAlign::Left};
@@ -29,7 +43,8 @@ constexpr int kTimerZOrder = 1;
 
 RewardShortcut* RewardShortcut::freeCoins() {
     const int videos = game().freeCoinsVO->getIntValueFor(FreeCoinsVO::kMaxVideoCount);
-    return make<RewardShortcut>(kFreeCoins, game().playerVO->getIntValueFor(PlayerDetailVO::kFreeCoinAdsViewed) == videos);
+    return make<RewardShortcut>(kFreeCoins,
+                                game().playerVO->getIntValueFor(PlayerDetailVO::kFreeCoinAdsViewed) == videos);
 }
 
 RewardShortcut* RewardShortcut::luckySpin() {
