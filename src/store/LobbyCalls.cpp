@@ -13,10 +13,6 @@ ClipNode* coverAllButCounters() {
     return game().createHudCutOut(true, true, true, counter(true), counter(false));
 }
 
-void checkNotifications() {
-    if (auto* lobby = currentSceneAs<MainLobby>()) lobby->checkForNotificationsVisiblity();
-}
-
 void refreshSpecialPackIcon() {
     if (auto* lobby = currentSceneAs<MainLobby>()) lobby->refreshTenRupeeIcon();
 }

@@ -11,8 +11,6 @@ namespace Tarlow::lobbyCalls {
 
 /// The backdrop of a full-screen popup: it covers the lobby but for the coin and cash counters.
 ClipNode* coverAllButCounters();
-/// Has the main lobby hide its banners behind a popup that has just opened.
-void checkNotifications();
 void refreshSpecialPackIcon();
 void openFreeCoins();
 void openLuckySpin();

@@ -1,5 +1,6 @@
 #include "core/ScreenCalls.h"
 #include "framework/ZSerialisationUtil.h"
+#include "rewards/RewardParts.h"
 #include "server/ServerManager.h"
 #include "store/inventory/InventoryCell.h"
 #include "store/inventory/InventoryPanel.h"
@@ -48,11 +49,9 @@ void InventoryCell::HD_OnUseBtnClick(ZLayer::ZButton*) {
 
 void InventoryCell::HD_OnWatchAdClick(ZLayer::ZButton*) {
     logPopupClick(kAnalyticsName);
-    if (!isAdReady(AD_TYPE_REWARDED)) return native().displayToast("Reward Video Ad is not loaded yet.");
-    showLoader(true);
     findAncestor<InventoryPopup>()->setWatchVideoAdsListener(
         whileAlive(this, &InventoryCell::onVideoWatchSuccessfully));
-    showRewardedVideo(REWARD_PLACEMENT_INVENTORY);
+    playVideoFor(REWARD_PLACEMENT_INVENTORY);
 }
 
 void InventoryCell::onVideoWatchSuccessfully(int rewarded) {

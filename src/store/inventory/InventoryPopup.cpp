@@ -4,6 +4,7 @@
 #include "framework/ZSerialisationUtil.h"
 #include "lobby/Hud.h"
 #include "server/ServerManager.h"
+#include "rewards/RewardParts.h"
 #include "store/LobbyCalls.h"
 #include "store/inventory/InventoryPanel.h"
 
@@ -41,7 +42,7 @@ void InventoryPopup::AssetsLoaded() {
     listenForBackKey(this, [this] {
         if (!isLoaderShown() && popups().getTopPopup() == this) forceDismiss();
     });
-    lobbyCalls::checkNotifications();
+    rearrangeFriendBanners();
 }
 
 Node* InventoryPopup::CreateCustomLayoutObject(ZLayer::LayoutData element) {

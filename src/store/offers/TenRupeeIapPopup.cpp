@@ -5,7 +5,7 @@
 #include "core/screen/Dealer.h"
 #include "core/screen/Texts.h"
 #include "server/ServerManager.h"
-#include "store/LobbyCalls.h"
+#include "rewards/RewardParts.h"
 #include "store/inventory/InventoryType.h"
 #include "store/packs/Purchase.h"
 
@@ -53,7 +53,7 @@ void TenRupeeIapPopup::AssetsLoaded() {
     listenForBackKey(this, [this] {
         if (isClosable) HD_onCloseBtnClick(nullptr);
     });
-    lobbyCalls::checkNotifications();
+    rearrangeFriendBanners();
 }
 
 Node* TenRupeeIapPopup::CreateCustomLayoutObject(ZLayer::LayoutData element) {

@@ -4,6 +4,7 @@
 #include "core/screen/Ads.h"
 #include "engine/scene/ClipNode.h"
 #include "lobby/Hud.h"
+#include "rewards/RewardParts.h"
 #include "store/LobbyCalls.h"
 #include "store/packs/IAPPanel.h"
 #include "store/packs/Purchase.h"
@@ -78,7 +79,7 @@ void IAPPopup::AssetsLoaded() {
     listenForBackKey(this, [this] {
         if (touchEnabled && !isLoaderShown()) HD_OnBackClick(nullptr);
     });
-    lobbyCalls::checkNotifications();
+    rearrangeFriendBanners();
 }
 
 Node* IAPPopup::CreateCustomLayoutObject(ZLayer::LayoutData element) {
