@@ -3,8 +3,8 @@
 #include "engine/scene/ClipNode.h"
 #include "framework/ZSerialisationUtil.h"
 #include "lobby/Hud.h"
-#include "server/ServerManager.h"
 #include "rewards/RewardParts.h"
+#include "server/ServerManager.h"
 #include "store/LobbyCalls.h"
 #include "store/inventory/InventoryPanel.h"
 

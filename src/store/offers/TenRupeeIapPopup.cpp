@@ -4,8 +4,8 @@
 #include "core/screen/Controls.h"
 #include "core/screen/Dealer.h"
 #include "core/screen/Texts.h"
-#include "server/ServerManager.h"
 #include "rewards/RewardParts.h"
+#include "server/ServerManager.h"
 #include "store/inventory/InventoryType.h"
 #include "store/packs/Purchase.h"
 
