@@ -98,7 +98,7 @@ export default [
     anchored("top", element("SBo", "Common/header", 0, -74, 700, 112), element("Label", "title", 0, -72)),
     anchored("topLeft", element("Button2", "Common/btn_back", 92, -68)),
     anchored("bottom", codePanel, startCorner),
-    anchored("topRight", element("Rect", "sentNoti", -370, -150, 640, 150)),
+    anchored("topRight", element("Rect", "sentNoti", -370, -216, 640, 150)),
   ]),
 
   sheet("PWFMatchMaking/PWFMatchMaking.plist", {

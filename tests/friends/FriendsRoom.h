@@ -14,7 +14,7 @@ protected:
     static constexpr int kStake = 500;
 
     void SetUp() override {
-        myId = rememberLogin({{"name", "Asha"}, {"coins", kPurse}, {"tutorialFlag", 3}})["_id"].asString();
+        myId = rememberLogin({{"name", "Asha"}, {"coins", kPurse}})["_id"].asString();
         launch();
         arriveIn<MainLobby>();
     }

@@ -16,8 +16,15 @@ constexpr const char* kSearchSound = "sounds/match_making_sfx.mp3";
 
 class RoomTest : public FriendsRoom {
 protected:
+    void openHub() {
+        tap("pwf");
+        waitFor("Create");
+        wait(0.3f);
+    }
+
     std::string createQuickRoom() {
-        goTo<PWFLobby>(5, false);
+        openHub();
+        tap("Create");
         arriveIn<PWFLobby>();
         tapAt(find("Quickplay Online")->getPosition());
         picture("PWFLobby");
@@ -27,8 +34,9 @@ protected:
     }
 
     void joinByCode(const std::string& code) {
-        game().setStringForKey("privateCode", code);
-        sockets().emit(EMIT_JOIN_ROOM, {{"privateCode", code}});
+        openHub();
+        typeInto("code", code);
+        tap("Join");
         arriveIn<PWFMatchMaking>();
     }
 
