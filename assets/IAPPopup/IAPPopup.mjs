@@ -78,12 +78,12 @@ export default [
 
     element("Bo", "hoard", SIDE.x, Y),
     element("Rect", "Starter_Base", SIDE.x, Y, SIDE.w, H),
-    element("Rect", "Starter_Pack", SIDE.x, 222),
+    element("Rect", "Starter_Pack", SIDE.x - 16, 206),
     starterRow(30, "coins_4", "starterCoin"),
     element("Rect", "Plus", SIDE.x, -106, 64, 64),
     starterRow(-240, "cash_2", "starterCash"),
-    element("Rect", "Tag", SIDE.x + 190, 306, 150, 150),
-    element("Label", "sale", SIDE.x + 188, 305, 140, 60),
+    element("Rect", "Tag", SIDE.x + 196, 322, 150, 150),
+    element("Label", "sale", SIDE.x + 194, 321, 140, 60),
     element("Button2", "startPack", SIDE.x, -424, 320, 104),
   ]),
 

@@ -41,7 +41,7 @@ const ACTION_Y = -128;
 
 const tabs = range(4, 1).map((number) => {
   const y = TAB.top - (number - 1) * TAB.pitch;
-  return [element("Tab", `tab${number}`, TAB.x, y, 320, 116), element("Label", `tab${number}`, TAB.x, y)];
+  return [element("Tab", `tab${number}`, TAB.x, y, 320, 116), element("Label", `tabTitle${number}`, TAB.x, y)];
 });
 
 /** The cells fade into the panel at both ends of the strip. */

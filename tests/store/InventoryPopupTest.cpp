@@ -88,16 +88,17 @@ TEST_F(InventoryPopupTest, WhatIsWonOrBoughtShowsOnTheDisplayAndAtBothTables) {
     expectBalance(5000, 2);
     EXPECT_TRUE(seesPortrait("avatar_13", "frame_2"));
 
-    const auto showsAll = [this] { return seesDeck("Card_3") && seesPortrait("avatar_13", "frame_2"); };
+    // Only the online table ever shows the back of a card.
+    const auto showsPortrait = [this] { return seesPortrait("avatar_13", "frame_2"); };
     tap("computer");
     waitFor<OfflineGamePlay>();
-    waitUntil(showsAll, 30, "the items at the offline table");
+    waitUntil(showsPortrait, 30, "the portrait at the offline table");
     launch();
     waitForLobby();
     tap("quickPlay");
     tap("lobby0");
     waitFor<GameplayScene>();
-    waitUntil(showsAll, 60, "the items at the online table");
+    waitUntil([&] { return showsPortrait() && seesDeck("Card_3"); }, 60, "the items at the online table");
 }
 
 TEST_F(InventoryPopupTest, OnlyVideosWatchedToTheEndCount) {
@@ -159,7 +160,7 @@ TEST_F(InventoryPopupTest, AShortfallLeadsToItsTabOfTheStoreAndBack) {
     tap("Buy Now");
     settle();
     tap(partOf(find(productId("cash_1")), "buy"));
-    tap("Ok");
+    tap("ok");
     wait(4);
     press(Key::Back);
     tapOn("Card_5", "purchase");

@@ -121,6 +121,8 @@ TEST_F(NeedMoreCoinsTest, ARematchWithoutCoinsOffersTheLobbysPacks) {
 
     tap("Play Again");
     wait(0.3f);
+    waitUntil([this] { return !sees("Arena Progress"); });
+    wait(0.5f);
     picture("NeedMoreCoins");
     picture("NeedMoreCoinsCell");
     EXPECT_TRUE(sees("300" + translated(" more needed")));

@@ -21,7 +21,7 @@ constexpr const char* kRewardsKey = "inventoryRewards";
 constexpr std::string_view kRewardElements[] = {"avatar_1", "frame", "avatar_2", "card"};
 
 constexpr const char* kThanks =
-    "<font face='fonts/Baloo-Regular.ttf' size='40'>%s</font>"
+    "<font face='fonts/Baloo-Regular.ttf' size='40'>%s\n</font>"
     "<font face='fonts/Baloo-Regular.ttf' size='34 '>%s</font>";
 constexpr TextStyle kCaption{.size = 45, .shrinks = true};
 constexpr TextStyle kLastChance{.size = 45, .colour = {212, 8, 80}, .shrinks = true};
