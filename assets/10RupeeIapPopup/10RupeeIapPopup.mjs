@@ -46,7 +46,7 @@ export default [
     element("Button2", "purchase", 0, -386, 360, 110),
     element("Button2", "Common/btn_close", closeSpot(W, H)[0], Y + closeSpot(W, H)[1]),
     element("Rect", "FTUE_UI/ftue_callout", ...THANKS, 740, 220),
-    element("Label", "successMsg", THANKS[0] + 10, THANKS[1] - 4, 660, 170),
+    element("Label", "successMsg", THANKS[0] + 10, THANKS[1] - 32, 660, 170),
   ]),
 
   sheet("10RupeeIapPopup/10RupeeIapPopup.plist", {
