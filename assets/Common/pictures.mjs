@@ -76,7 +76,7 @@ export default [
     cash: cash(110),
     coinStack1: coin(72),
     ...numbered("coinStack", range(5, 2), (level) => coinPile(level, 150)),
-    ...numbered("crown_", range(6, 1), (id) => crown(id, 160)),
+    ...numbered("crown_", range(6, 1), (id) => crown(id, 400)),
     logo: logo(900),
     Ribbon: ribbon(720, 136, { light: "#d92c48", base: "#a3132f", lip: "#5e0a1c" }),
     star: plumpStar(110),

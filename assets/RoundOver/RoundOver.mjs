@@ -67,6 +67,7 @@ const medal = (text, tone, fontSize = 92) =>
   );
 
 const MEDAL_TONES = [tones.yellow, SILVER, BRONZE, tones.violet, tones.teal];
+export const placeMedal = (place) => medal(place, MEDAL_TONES[place - 1]);
 const answer = (tone, icon) => stack(badge(52, tone), glyph(icon, 30));
 
 export default [
@@ -101,7 +102,7 @@ export default [
     Inner_Layer: well(120, 120, { radius: 28 }),
     Selection: plate(90, 90, { radius: 24, fill: "#8353e060", edge: "#c9b3ff90" }),
     Crown: art(76, 76, at(38, 38, emoji("crown", 72))),
-    ...Object.fromEntries(MEDAL_TONES.map((tone, i) => [`badge_${i + 1}`, medal(i + 1, tone)])),
+    ...Object.fromEntries(range(5, 1).map((place) => [`badge_${place}`, placeMedal(place)])),
     Tie: medal("TIE", tones.blue, 62),
     btn_close: iconButton(92, tones.red, "x-bold"),
     btn_chat: iconButton(104, tones.violet, "chat-circle-dots-fill"),

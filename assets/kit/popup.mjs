@@ -10,3 +10,6 @@ export const panelWithTitle = (name, w, h) => [
   element("Bo", "Common/header", ...titleSpot(h)),
   element("Label", "title", ...titleSpot(h)),
 ];
+
+/** Raises a tall popup's elements clear of the banner at the bottom of the screen. */
+export const aboveBanner = (elements) => elements.flat(Infinity).map((each) => ({ ...each, y: each.y + 30 }));

@@ -5,12 +5,12 @@ import { need } from "../base/check.mjs";
 const RewardType = { none: -1, coins: 0, cash: 1, crown: 2 };
 
 const CROWNS = [
-  ["Bronze Crown", "Every legend starts with a single trick.", 90, 600, 2],
-  ["Silver Crown", "The regulars have begun to learn your name.", 300, 2000, 6],
-  ["Gold Crown", "Your bids are bold, and you make them.", 900, 6000, 10],
-  ["Emerald Crown", "No spade is played without your noticing.", 2400, 16000, 20],
-  ["Ruby Crown", "Tables fall silent when you take a seat.", 6000, 40000, 30],
-  ["Diamond Crown", "The whole lounge plays for second place.", 15000, 100000, 60],
+  ["Bronze", "Every legend starts with a single trick.", 90, 600, 2],
+  ["Silver", "The regulars have begun to learn your name.", 300, 2000, 6],
+  ["Gold", "Your bids are bold, and you make them.", 900, 6000, 10],
+  ["Ruby", "No spade is played without your noticing.", 2400, 16000, 20],
+  ["Diamond", "Tables fall silent when you take a seat.", 6000, 40000, 30],
+  ["Royal", "The whole lounge plays for second place.", 15000, 100000, 60],
 ].map(([name, description, maxPoints, coins, cash], index) => ({
   crownId: index + 1,
   name,
@@ -100,9 +100,10 @@ export default function arenaFeature(service) {
     return credit(account, reward);
   });
 
-  service.route("PUT", "/arena/viewCrownUnlockPopup", ({ account }) =>
-    credit(account, account.arena.pendingCrowns.shift() ?? {}),
-  );
+  service.route("PUT", "/arena/viewCrownUnlockPopup", ({ account }) => {
+    const { coins = 0, cash = 0 } = account.arena.pendingCrowns.shift() ?? {};
+    return { rewardCoins: coins, rewardCash: cash, ...credit(account, { coins, cash }) };
+  });
 
   service.command("earnArenaPoints", ({ account, points }) => earn(account.arena, points));
 }

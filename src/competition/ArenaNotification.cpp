@@ -1,6 +1,7 @@
 #include "competition/ArenaNotification.h"
 
 #include "competition/ArenaTypes.h"
+#include "core/screen/Pictures.h"
 #include "core/screen/Touches.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Progress.h"
@@ -107,8 +108,7 @@ Node* ArenaNotification::addPointsBar(const ZLayer::LayoutData& element) {
 }
 
 Node* ArenaNotification::addPicture(const std::string& frameName, const ZLayer::LayoutData& element, float rise) {
-    Sprite* picture = add(sprite(frameName), element);
-    picture->setContentSize(element.size);
+    Sprite* picture = add(sizedSprite(frameName, element.size), element);
     picture->setPositionY(element.position.y + rise);
     return picture;
 }

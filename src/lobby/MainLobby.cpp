@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "competition/leaderboard/Leaderboard.h"
 #include "core/screen/Ads.h"
 #include "framework/NotYetBuilt.h"
 #include "friends/banners/FriendBanner.h"
@@ -128,7 +129,8 @@ void MainLobby::onBackKey() {
 }
 
 void MainLobby::onGameInterrupt(bool resumed) {
-    if (isOpen(POPUP_ID_LEADERBOARD)) notYetBuilt("Leaderboard", resumed);  // onGameInterrupt
+    if (auto* board = dynamic_cast<Leaderboard*>(popups().getPopupWithId(POPUP_ID_LEADERBOARD)))
+        board->onGameInterrupt(resumed);
     if (!resumed) {
         interruptTime = GameController::currentTimeMillis();
     } else if (const std::optional<double> leftAt = std::exchange(interruptTime, {})) {

@@ -157,6 +157,7 @@ private:
     SilentLogin silentLogin;
     /// When the app went to the background, while it is there.
     std::optional<double> interruptTime;
+    std::optional<int> presentedCrownId;
 
     std::vector<Node*> onlineControls;
     Node* connectButton = nullptr;

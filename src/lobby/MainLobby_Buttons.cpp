@@ -1,4 +1,6 @@
 // What the buttons do. One that the gate stops is run again from its start, without a button, once the lobby is online.
+#include "competition/ArenaPopup.h"
+#include "competition/leaderboard/Leaderboard.h"
 #include "framework/NotYetBuilt.h"
 #include "framework/ZSerialisationUtil.h"
 #include "friends/hub/PWFPopup.h"
@@ -74,7 +76,7 @@ void MainLobby::onInventoryClick(ZLayer::ZButton*) {
 void MainLobby::onLeaderboardClick(ZLayer::ZButton*) {
     if (!isUserConnected(handler(&MainLobby::onLeaderboardClick))) return;
     game().logEvent("leaderboard", "leaderboard_main_menu", "leaderboard");
-    notYetBuilt("Leaderboard");
+    openPopup<Leaderboard>();
 }
 
 void MainLobby::refreshTenRupeeIcon() {
@@ -111,7 +113,7 @@ void MainLobby::onGetArenaProfileRequest(ErrorCode code, const std::string& text
     if (code != ERROR_CODE_OK) return showLoader(false);
     // The popup takes the overlay over.
     showLoader(true);
-    notYetBuilt("ArenaPopup", ZLayer::ZSerialisationUtil::getValueMapFromString(text));
+    openPopup<ArenaPopup>(ZLayer::ZSerialisationUtil::getValueMapFromString(text));
 }
 
 }  // namespace Tarlow

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "competition/ArenaCrownGratification.h"
 #include "core/data/TutorialFlag.h"
 #include "core/native/Native.h"
 #include "framework/NotYetBuilt.h"
@@ -122,10 +123,14 @@ bool claimLevel() {
     return true;
 }
 
-bool presentCrown() {
+/// The flag stays up until a report has succeeded and the profile is back, so the lobby remembers what it has shown.
+bool presentCrown(std::optional<int>& lastShown) {
     if (!player().getBoolValueFor(PlayerDetailVO::kPendingCrownUnlockedPopup)) return false;
     const Value& rewards = player().getVO()[PlayerDetailVO::kPendingCrownPopupRewards];
-    if (!rewards.isNull()) notYetBuilt("ArenaCrownGratification", rewards.asMap());
+    if (rewards.isNull()) return true;
+    const int crownId = rewards["crownId"].asInt();
+    if (std::exchange(lastShown, crownId) == crownId) return false;
+    openPopup<ArenaCrownGratification>(rewards.asMap());
     return true;
 }
 
@@ -136,7 +141,7 @@ void MainLobby::openPopupWithSequence() {
     if (openWelcomeRewardPopup() || demandUpdate(isFirstVisit())) return;
     if (sockets().isConnected() && (remindOfDeletion() || offerMigration() || offerTutorial() || offerRejoin())) return;
     if (askForRating() || routeNotification() || suggestUpdate(isFirstVisit())) return;
-    if (reportRefund() || claimLevel() || presentCrown()) return;
+    if (reportRefund() || claimLevel() || presentCrown(presentedCrownId)) return;
     if (retryCallback) runPostponed(std::exchange(retryCallback, nullptr));
 }
 

@@ -1,5 +1,6 @@
 #include "lobby/NoInternetPopup.h"
 
+#include "competition/leaderboard/LeaderboardPrizeClaimedOverlay.h"
 #include "framework/NotYetBuilt.h"
 #include "friends/room/PWFMatchMaking.h"
 #include "lobby/MainLobby.h"
@@ -32,8 +33,9 @@ void NoInternetPopup::HD_onReconnectBtnClick(ZLayer::ZButton*) {
 }
 
 void NoInternetPopup::HD_onHomeBtnClick(ZLayer::ZButton*) {
-    // collectPrizeIfNoInternetHomePressed
-    if (popups().getPopupWithId(POPUP_ID_LEADERBOARD_PRIZE_CLAIMED)) notYetBuilt("LeaderboardPrizeClaimedOverlay");
+    ZLayer::ZPopup* payout = popups().getPopupWithId(POPUP_ID_LEADERBOARD_PRIZE_CLAIMED);
+    if (auto* overlay = dynamic_cast<LeaderboardPrizeClaimedOverlay*>(payout))
+        overlay->collectPrizeIfNoInternetHomePressed();
     close();
     goTo<MainLobby>(false);
 }

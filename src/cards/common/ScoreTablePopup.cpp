@@ -1,8 +1,8 @@
 #include "cards/common/ScoreTablePopup.h"
 
 #include "cards/common/SeatWidget.h"
+#include "core/screen/Pictures.h"
 #include "engine/base/Strings.h"
-#include "engine/scene/Particles.h"
 #include "framework/ZProfilePic.h"
 
 namespace Tarlow {
@@ -72,8 +72,7 @@ Node* ScoreTablePopup::CreateCustomLayoutObject(ZLayer::LayoutData element) {
 
 Node* ScoreTablePopup::buildPicture(ZLayer::LayoutData element) {
     if (element.name == "bg") {
-        if (isGameOver())
-            add(make<Particles>("res/spine/Player_Won_Confetti.plist"), {visibleCentre().x, visibleSize().height});
+        if (isGameOver()) addChild(confetti());
         return add(panel(shortened(element)), shortened(element));
     }
     if (element.name == "Inner_Layer" || element.name == "Selection") {
