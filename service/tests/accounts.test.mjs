@@ -134,9 +134,12 @@ test("the arena pays each marker once, and the unclaimed ones with the crown", a
   assert.equal(earn(maxPoints).arenaRewardUnlockedType, 2);
   const { pendingCrownPopupRewards: prize, lastUnlockedCrownId } = await hero.profile();
   assert.deepEqual([prize.crownId, lastUnlockedCrownId, prize.cash], [1, 1, 3 * rewards[1].cash]);
-  for (let view = 0; view < 2; view++) {
+  for (const [rewardCoins, rewardCash] of [
+    [prize.coins, prize.cash],
+    [0, 0],
+  ]) {
     const { body } = await hero.call("PUT", "/arena/viewCrownUnlockPopup");
-    assert.deepEqual(body, { coins: rewards[0].coins + prize.coins, cash: prize.cash });
+    assert.deepEqual(body, { rewardCoins, rewardCash, coins: rewards[0].coins + prize.coins, cash: prize.cash });
   }
 
   earn(1e6);
