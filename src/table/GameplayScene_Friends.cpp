@@ -59,7 +59,13 @@ void GameplayScene::onChallengeAnswered(int status, const Value& data) {
 
 void GameplayScene::onJoinAnswered(bool isJoined, const Value& data) {
     if (isJoined) {
-        goTo<PWFMatchMaking>(RoomDetails::from(data));
+        // The answer need not repeat what the player was invited with.
+        RoomDetails room = RoomDetails::from(data);
+        room.privateCode = game().getStringForKey(challengeAccepted ? "challengePrivateCode" : "privateCode");
+        room.lobbyId = challengeAccepted ? game().getIntegerForKey("lobbyId") : lobbyId;
+        room.matchmakingStarted = false;
+        if (!challengeAccepted) game().setStringForKey("challengePrivateCode", privateCode);
+        goTo<PWFMatchMaking>(std::move(room));
         return;
     }
     showLoader(false);

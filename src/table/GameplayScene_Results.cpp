@@ -1,7 +1,6 @@
 #include "core/screen/Ads.h"
 #include "core/screen/Coins.h"
 #include "core/screen/Texts.h"
-#include "framework/NotYetBuilt.h"
 #include "friends/room/PWFMatchMaking.h"
 #include "lobby/Hud.h"
 #include "server/SocketManager.h"

@@ -1,6 +1,5 @@
 #include "core/screen/Ads.h"
 #include "engine/io/Files.h"
-#include "framework/NotYetBuilt.h"
 #include "server/SocketManager.h"
 #include "skeleton/Skeleton.h"
 #include "social/ChatBubble.h"

@@ -112,6 +112,8 @@ void GameplayScene::layCard(int cardId, int seat) {
         });
     }
     if (seat == mySeatIndex) {
+        // A card that was sent too late is still in the hand, and may be sent again.
+        selectedCardId = kNoCard;
         hand.remove(cardId);
         movePlayableCardsUp(false);
     }

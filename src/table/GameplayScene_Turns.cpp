@@ -68,9 +68,11 @@ void GameplayScene::HD_onDisableAutoTurnClick(ZButton*) {
 }
 
 void GameplayScene::onAutoTurnListener(const std::string& json) {
-    isAutoPlay = readMessage(json)["data"]["flag"].asBool();
+    const bool wasAutoPlay = std::exchange(isAutoPlay, readMessage(json)["data"]["flag"].asBool());
     autoPlayButton->setBright(isAutoPlay);
     autoPlayLayer->setVisible(false);
+    // The turn has overtaken the answer, and the service now waits for the user.
+    if (wasAutoPlay && !isAutoPlay && curState == TABLE_STATE_PLAYING && isUsersTurn()) movePlayableCardsUp(true);
 }
 
 }  // namespace Tarlow

@@ -202,6 +202,34 @@ TEST_F(GameplaySceneTest, ATrickBreaksSpadesOnceAndGoesToItsWinner) {
     EXPECT_EQ(timesHeard("spade_break_sfx.mp3"), 1);
 }
 
+TEST_F(GameplaySceneTest, ACardThatWasSentTooLateCanBePlayedInALaterTrick) {
+    const auto throwTheAce = [this] {
+        const std::vector<Card*> cards = findAll<Card>();
+        throwCard(*std::ranges::find(cards, cardsOf("AS").front(), &Card::getCardId));
+    };
+    sitAtScriptedTable();
+    dealAndLead("AS 3S 2D", 2);
+    throwTheAce();
+    announce("2D", 2, 3);
+    announce("3D", 3, 0);
+    announce("4D", 0, 1);
+    announce("5D", 1, 1);
+    announce("9S", 1, 2);
+    throwTheAce();
+    frames(2);
+    EXPECT_EQ(service.heard(EMIT_THROW_CARD).size(), 2u);
+}
+
+TEST_F(GameplaySceneTest, AutoPlayThatEndsDuringTheUsersTurnHandsTheCardsBack) {
+    sitAtScriptedTable();
+    send(SOCKET_EVENT_AUTO_TURN, R"({"data":{"flag":true}})");
+    dealAndLead("AS 3S 2D", 1);
+    announce("9D", 1, 2);
+    EXPECT_THAT(playableCards(), IsEmpty());
+    send(SOCKET_EVENT_AUTO_TURN, R"({"data":{"flag":false}})");
+    EXPECT_EQ(playableCards(), cardsOf("2D"));
+}
+
 TEST_F(GameplaySceneTest, SeatsAndCardsOutOfRangeAreDropped) {
     sitAtScriptedTable(5);
     send(SOCKET_EVENT_ROUND_INIT, R"({"deck":[12,52,-3,0],"roundInfo":{"roundUserIndex":9}})");
