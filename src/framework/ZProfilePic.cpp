@@ -25,6 +25,7 @@ constexpr float kBounceScale = 1.25f;
 constexpr float kRollTime = 0.6f;
 constexpr float kRollOverlap = 10;
 constexpr int kRollingAvatars = 10;
+constexpr int kOverlays = 3;
 
 /// The id becomes part of a path and of an address.
 bool isSafeSocialId(const std::string& id) {
@@ -147,7 +148,7 @@ void ZProfilePic::animatePic() {
     }
 }
 
-void ZProfilePic::startSearchingAnimation() {
+void ZProfilePic::startSearchingAnimation(bool glintCycles) {
     stopSearchingAnimation();
     if (pictureSprite) pictureSprite->setVisible(false);
     searchReel = disc(picSize.width / 2, kReelColour);
@@ -158,15 +159,19 @@ void ZProfilePic::startSearchingAnimation() {
     const auto roll = [=](Sprite* picture, float seconds) {
         return sequence(moveTo(seconds, above), place(below), call([picture] { picture->setFrame(randomAvatar()); }));
     };
-    const auto showOverlay = [](Sprite* picture, int number) {
-        return call([=] { static_cast<Sprite*>(picture->getChildren().front().get())->setFile(overlayFile(number)); });
+    const auto advanceOverlay = [glintCycles](Sprite* picture) {
+        return call([glintCycles, overlay = static_cast<Sprite*>(picture->getChildren().front().get())] {
+            const int next = overlay->getTag() % kOverlays + 1;
+            overlay->setFile(overlayFile(next));
+            if (glintCycles) overlay->setTag(next);
+        });
     };
 
     // The first starts in the middle, so the two stay half a turn apart.
     Sprite* first = addRollingAvatar(1, {});
     Sprite* second = addRollingAvatar(2, below);
-    first->runAction(sequence(roll(first, kRollTime / 2), showOverlay(second, 3),
-                              forever(sequence(roll(first, kRollTime), showOverlay(first, 2)))));
+    first->runAction(sequence(roll(first, kRollTime / 2), advanceOverlay(second),
+                              forever(sequence(roll(first, kRollTime), advanceOverlay(first)))));
     second->runAction(forever(roll(second, kRollTime)));
 }
 
@@ -177,6 +182,7 @@ Sprite* ZProfilePic::addRollingAvatar(int overlayNumber, Vec2 position) {
     searchReel->addChild(picture);
 
     Sprite* overlay = Sprite::fromFile(overlayFile(overlayNumber));
+    overlay->setTag(overlayNumber);
     overlay->setPosition(picSize.centre());
     picture->addChild(overlay);
     return picture;

@@ -30,8 +30,9 @@ public:
     void updateZorderForZprofile(int zOrder);
 
     void animatePic();
-    /// Rolls random avatars through the circle while a seat waits for its player.
-    void startSearchingAnimation();
+    /// Rolls random avatars through the circle while a seat waits for its player. With `glintCycles` the glint
+    /// on them changes with every turn, not only with the first.
+    void startSearchingAnimation(bool glintCycles = false);
     void stopSearchingAnimation();
 
     // Null while there is none.

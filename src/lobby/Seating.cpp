@@ -45,7 +45,8 @@ void seatPlayerAlone() {
     const PlayerDetailVO& player = *game().playerVO;
     ValueMap user =
         seatOf(player, player.getStrValueFor(PlayerDetailVO::kId), player.getIntValueFor(PlayerDetailVO::kCountry));
-    user[PlayerDetailVO::kLoginType] = player.getIntValueFor(PlayerDetailVO::kLoginType);
+    for (const char* key : {PlayerDetailVO::kLoginType, PlayerDetailVO::kCoins, PlayerDetailVO::kLevel})
+        user[key] = player.getIntValueFor(key);
     seatPlayers(withEmptySeats({user}));
 }
 

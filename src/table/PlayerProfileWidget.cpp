@@ -114,7 +114,7 @@ void PlayerProfileWidget::showProfilePopup(int friendFlag, std::set<std::string>
 
 void PlayerProfileWidget::startAvatarAnimation() {
     isSearching = true;
-    if (profilePic) profilePic->startSearchingAnimation();
+    if (profilePic) profilePic->startSearchingAnimation(true);
 }
 
 void PlayerProfileWidget::HD_onProfileClick() {

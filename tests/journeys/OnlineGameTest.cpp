@@ -42,6 +42,7 @@ TEST_F(OnlineGame, AQuickGameRunsFromTheLobbyToThePayoutAndHome) {
     wait(1.4f);
     picture("GameplayScene_search");
     EXPECT_FALSE(sees("btnMenu"));
+    EXPECT_TRUE(sees("5000")) << "the user's seat shows the balance before the service has seated anybody";
 
     playUntilPhase("staked");
     EXPECT_THAT(sounds.looping(), ElementsAre("sounds/bgm_gameplay.mp3"));

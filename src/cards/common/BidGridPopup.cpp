@@ -1,7 +1,7 @@
 #include "cards/common/BidGridPopup.h"
 
+#include "core/screen/Buttons.h"
 #include "engine/render/Pictures.h"
-#include "engine/scene/Progress.h"
 
 namespace Tarlow {
 namespace {
@@ -63,9 +63,8 @@ Node* BidGridPopup::buildBidButton(const ZLayer::LayoutData& element) {
 }
 
 Node* BidGridPopup::buildCountdown(const ZLayer::LayoutData& element) {
-    auto* ring = add(make<Progress>(pictures().frame("Common/Rematch.png"), Progress::Shape::Anticlockwise), element);
+    auto* ring = add(countdownRing("Common/Rematch.png"), element);
     ring->setScale(1, element.size.height / kRingButtonHeight);
-    ring->setPercentage(100);
     ring->runAction(sequence(ring->progressTo(bidTime, 0), call([this] { onTimeUp(); })));
     return ring;
 }
