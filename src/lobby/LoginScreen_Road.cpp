@@ -1,6 +1,5 @@
 // From the tap on a login button to the main lobby.
 #include "core/native/Native.h"
-#include "framework/NotYetBuilt.h"
 #include "framework/ZSerialisationUtil.h"
 #include "lobby/ConnectSteps.h"
 #include "lobby/LoginScreen.h"

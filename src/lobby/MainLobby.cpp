@@ -6,7 +6,6 @@
 
 #include "competition/leaderboard/Leaderboard.h"
 #include "core/screen/Ads.h"
-#include "framework/NotYetBuilt.h"
 #include "friends/banners/FriendBanner.h"
 #include "lobby/Hud.h"
 #include "server/FacebookManager.h"
@@ -118,6 +117,7 @@ void MainLobby::AssetsLoaded() {
         game().playerVO->setValueFor(PlayerDetailVO::kIsLoginReward, false);
         updateButtonsIfUserConnected(false);
     }
+    sockets().challengeRequestListener.assign(this, &MainLobby::onFrdChallengeReqListener);
     sockets().frdSendRequestListener.assign(this, &MainLobby::onFrdSendReqListener);
     sockets().frdAckRequestListener.assign(this, &MainLobby::onFrdAckReqListener);
 }

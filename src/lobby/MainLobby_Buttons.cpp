@@ -1,7 +1,6 @@
 // What the buttons do. One that the gate stops is run again from its start, without a button, once the lobby is online.
 #include "competition/ArenaPopup.h"
 #include "competition/leaderboard/Leaderboard.h"
-#include "framework/NotYetBuilt.h"
 #include "framework/ZSerialisationUtil.h"
 #include "friends/hub/PWFPopup.h"
 #include "lobby/MainLobby.h"

@@ -73,6 +73,9 @@ void MainLobby::showFreshProfile() {
     updateTimerAfterIntruption(0);
     refreshFreeCoinCounter();
     refreshLuckySpinCounter();
+    if (playerNumber(spinWheel.timeKey) > 0) refreshComponents(REMINDER_LUCKY_SPIN);
+    if (playerNumber(freeCoins.timeKey) > 0) refreshComponents(REMINDER_FREE_COINS);
+    refreshTenRupeeIcon();
     updateUIFromGetProfile();
     if (Hud::getObject()) hud().refreshComponents();
 }

@@ -5,7 +5,6 @@
 #include "competition/ArenaCrownGratification.h"
 #include "core/data/TutorialFlag.h"
 #include "core/native/Native.h"
-#include "framework/NotYetBuilt.h"
 #include "framework/ZSerialisationUtil.h"
 #include "friends/Challenges.h"
 #include "lobby/MainLobby.h"
@@ -43,25 +42,31 @@ void logOpenedBy(const std::string& notification) {
     game().logEvent("push_notification_clicked", notification, "notification");
 }
 
+/// A reconnection runs the sequence under whatever is open, which may be the very popup that is due.
+template <class Popup>
+void openOnce(PopupId id, const auto&... args) {
+    if (!popups().getPopupWithId(id)) openPopup<Popup>(args...);
+}
+
 // The steps. Each tells whether it ends the run, which some do without opening anything: the later ones then wait.
 
 bool openWelcomeRewardPopup() {
     const bool isFirstLogin = player().getBoolValueFor(PlayerDetailVO::kIsGuestLoginReward);
     const bool isSocialLogin = player().getBoolValueFor(PlayerDetailVO::kIsLoginReward);
     if (!isFirstLogin && !isSocialLogin) return false;
-    if (sockets().isConnected()) openPopup<WelcomeReward>(isFirstLogin, isSocialLogin);
+    if (sockets().isConnected()) openOnce<WelcomeReward>(POPUP_ID_WELCOME_REWARD, isFirstLogin, isSocialLogin);
     return true;
 }
 
 bool demandUpdate(bool isFirstVisit) {
     if (!isOlderThan("androidHard")) return false;
-    if (isFirstVisit) openPopup<UpdatePopup>(updateRules()["androidMsg"].asString(), true);
+    if (isFirstVisit) openOnce<UpdatePopup>(POPUP_ID_UPDATE, updateRules()["androidMsg"].asString(), true);
     return true;
 }
 
 bool remindOfDeletion() {
     if (!player().getBoolValueFor(PlayerDetailVO::kIsPendingDeletion)) return false;
-    if (!popups().getPopupWithId(POPUP_ID_PLAYER_DELETE)) openPopup<PlayerDelete>(true);
+    openOnce<PlayerDelete>(POPUP_ID_PLAYER_DELETE, true);
     return true;
 }
 
@@ -75,7 +80,7 @@ bool offerMigration() {
 
 bool offerTutorial() {
     if (tutorialFlag() != TUTORIAL_FLAG_UNDECIDED) return false;
-    openPopup<FTUEWelcome>();
+    openOnce<FTUEWelcome>(POPUP_ID_FTUE_WELCOME);
     return true;
 }
 
@@ -83,7 +88,7 @@ bool offerRejoin() {
     if (player().getStrValueFor(PlayerDetailVO::kTableId).empty()) return false;
     const bool hasEnded = !player().getVO()[PlayerDetailVO::kPointsTable].asVector().empty();
     if (hasEnded) game().setGamePlayers("{}");
-    openPopup<RejoinPopup>(hasEnded);
+    openOnce<RejoinPopup>(POPUP_ID_REJOIN, hasEnded);
     return true;
 }
 
@@ -95,7 +100,7 @@ bool isRateUsPopupNeedToShow() {
 
 bool askForRating() {
     if (!isRateUsPopupNeedToShow()) return false;
-    if (!popups().getPopupWithId(POPUP_ID_RATE_US)) openPopup<RateUsPopup>();
+    openOnce<RateUsPopup>(POPUP_ID_RATE_US);
     return true;
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr TextStyle kNext{.size = 25, .colour = kGold};
 constexpr TextStyle kTime{.size = 25, .align = HAlign::Left};
-constexpr TextStyle kAvailable{.size = 35};
+constexpr TextStyle kAvailable{.size = 35, .colour = {150, 255, 110}};
 constexpr int kAvailableOpacity = 180;
 
 constexpr const char* kWaiting = "Static_Idle";

@@ -1,7 +1,6 @@
 #include "lobby/NoInternetPopup.h"
 
 #include "competition/leaderboard/LeaderboardPrizeClaimedOverlay.h"
-#include "framework/NotYetBuilt.h"
 #include "friends/room/PWFMatchMaking.h"
 #include "lobby/MainLobby.h"
 #include "rewards/LuckySpin.h"

@@ -122,5 +122,28 @@ TEST_F(MainLobbyConnectionTest, ComingBackToALostConnectionRestoresItAndRunsTheS
     EXPECT_THAT(service.heard(EMIT_LEVEL_CLAIM), SizeIs(1));
 }
 
+TEST_F(MainLobbyConnectionTest, AReconnectionDoesNotOpenAWaitingPopupTwice) {
+    arriveInLobby({{"isGuestLoginReward", true}});
+    service.cut();
+    waitFor("No Connection");
+    runningEngine().setInBackground(true);
+    runningEngine().setInBackground(false);
+    waitForTheRoadsEnd();
+    EXPECT_THAT(popups().getPopupStack(), SizeIs(1));
+    EXPECT_TRUE(sees("Collect"));
+}
+
+TEST_F(MainLobbyConnectionTest, WhatWasTakenSinceTheStoredProfileIsNoLongerOffered) {
+    arriveOffline();
+    EXPECT_TRUE(sees("spinAvailable") && sees("tenRupee"));
+    service.start();
+    service.account({{"isSmallPackPurchased", true},
+                     {"spin", ValueMap{{"dueAt", GameController::currentTimeMillis() + 3600e3}, {"videos", 3}}}});
+    tap("Connect");
+    waitForTheRoadsEnd();
+    EXPECT_TRUE(sees("coinTimer2"));
+    EXPECT_FALSE(sees("spinAvailable") || sees("tenRupee"));
+}
+
 }  // namespace
 }  // namespace Tarlow

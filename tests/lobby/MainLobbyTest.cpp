@@ -71,6 +71,31 @@ TEST_F(MainLobbyTest, GreetsAnEstablishedPlayerAndLeadsToEachWayToPlay) {
     EXPECT_EQ(game().seatedPlayer(3)->getStrValueFor("name"), "Bot-3");
 }
 
+TEST_F(MainLobbyTest, EachFeatureOpensFromItsButtonAndLeadsBack) {
+    arriveInLobby({{"coins", 5000}});
+    const std::pair<const char*, PopupId> features[] = {{"pwf", POPUP_ID_PWF},
+                                                        {"Store", POPUP_ID_IAP},
+                                                        {"Inventory", POPUP_ID_INVENTORY},
+                                                        {"Task", POPUP_ID_NONE},
+                                                        {"leaderboard", POPUP_ID_LEADERBOARD},
+                                                        {"arena", POPUP_ID_ARENA},
+                                                        {"spinWheel", POPUP_ID_LUCKY_SPIN},
+                                                        {"giftBox", POPUP_ID_FREE_COINS},
+                                                        {"tenRupee", POPUP_ID_TEN_RUPEE_IAP},
+                                                        {"hudAddCash", POPUP_ID_IAP},
+                                                        {"btnSettings", POPUP_ID_SETTINGS}};
+    for (const auto& [button, id] : features) {
+        SCOPED_TRACE(button);
+        tap(button);
+        waitUntil([id] { return popups().getPopupWithId(id) && !isLoaderShown(); });
+        wait(1);
+        press(Key::Back);
+        wait(0.5f);
+        ASSERT_THAT(popups().getPopupStack(), IsEmpty());
+    }
+    EXPECT_FALSE(sees("arenaNew"));
+}
+
 TEST_F(MainLobbyTest, AnInterstitialFollowsAGameOnlyWhenOneIsReady) {
     arriveInLobby();
     const auto comeBackFromAGame = [this] {
