@@ -29,7 +29,7 @@ const XP_BAR = { x: 338, y: -38, w: 260, h: 24 };
 
 /** A counter, from the x of its icon. The holes that popups cut for it count from there too. */
 const counter = (x, { base, icon, iconSize, amount, plus }) => [
-  element("Rect", base, x + 125, COUNTER_Y, 290, 68),
+  element("Rect", base, x + 133, COUNTER_Y, 274, 68),
   element("Rect", icon, x, COUNTER_Y, ...iconSize),
   element("Label", amount, x + 128, COUNTER_Y, 164, 64),
   element("Button2", plus, x + 210, COUNTER_Y),

@@ -5,23 +5,23 @@ import { TILE } from "./tiles.mjs";
 
 const STRIP = { x: 225, y: -62, w: 1410 };
 const TILE_PITCH = 348;
-export const ICON_Y = 122;
-export const CAPTION_Y = 32;
+export const ICON_Y = 130;
+export const CAPTION_Y = 39;
 
 /** Along the bottom bar, from its middle. */
 export const BAR_X = {
-  Store: -400,
-  Inventory: -205,
-  Task: -10,
-  leaderboard: 185,
-  arena: 380,
-  spinWheel: 596,
-  giftBox: 830,
+  Store: -404,
+  Inventory: -214,
+  Task: -24,
+  leaderboard: 166,
+  arena: 356,
+  spinWheel: 570,
+  giftBox: 816,
 };
 
 export const backdrop = [
   element("SBg", "menuBg"),
-  element("Rect", "dealer", -698, 0, 420, 820),
+  element("Rect", "dealer", -694, -12, 420, 790),
   anchored("bottom", element("Rect", "LowerBase", 0, BAR.h / 2 - 10, BAR.w, BAR.h)),
 ];
 

@@ -14,7 +14,8 @@ const tab = (name, x) => [
 export default [
   layout("PWFLobby", [
     element("SBg", "menuBg"),
-    element("Rect", "scrollRect", 0, ROW_Y, 1830, CARD.h + 150),
+    // It reaches the right edge, so that the tiles run off the screen and not into thin air.
+    element("Rect", "scrollRect", 22, ROW_Y, 1876, CARD.h + 150),
     element("Rect", "iconRect", 0, ROW_Y, CARD.w, CARD.h),
     tab("tab1", -TAB.w / 2),
     tab("tab2", TAB.w / 2),
