@@ -45,7 +45,7 @@ struct Settings {
     /// An authority to trust beside the system's.
     std::string caFile;
     /// A page that answers whenever the network is up.
-    std::string probeUrl = std::string("https://") + kNoService + "/";
+    std::string probeUrl = std::string("https://").append(kNoService).append("/");
 
     std::string applicationId = "com.example.tarlow";
     std::string version = "1.0.0";

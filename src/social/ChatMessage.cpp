@@ -19,7 +19,7 @@ std::string fitToShow(const std::string& text) {
     std::u32string characters = decodeUtf8(text);
     std::ranges::replace_if(
         characters, [](char32_t character) { return character < U' '; }, U' ');
-    if (characters.size() > kMostCharactersShown) characters = characters.substr(0, kMostCharactersShown) + U"...";
+    if (characters.size() > kMostCharactersShown) characters.erase(kMostCharactersShown).append(U"...");
     return std::string(trimmed(encodeUtf8(characters)));
 }
 

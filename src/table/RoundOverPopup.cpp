@@ -156,7 +156,7 @@ void RoundOverPopup::HD_shareBtnClick(ZLayer::ZButton*) {
                            {"fileName", fileName},
                            {"folderName", folderName},
                            {"title", "Checkout my score!"},
-                           {"msg", "Can you beat my score in Tarlowin?\nAndroid Link: " + settings().links.storePage}};
+                           {"msg", "Can you beat my score in Tarlow?\nAndroid Link: " + settings().links.storePage}};
     native().genricShare(ZLayer::ZSerialisationUtil::getStringFromValueMap(request), SHARE_TYPE_SCREENSHOT);
 }
 

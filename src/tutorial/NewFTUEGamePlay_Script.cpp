@@ -70,7 +70,7 @@ constexpr float kScorePanelScale = 0.85f;
 
 std::string welcomeTitle() {
     const std::string welcome = game().getFTUEString("INGAME_WELCOME");
-    return bringsOwnFont(welcome) ? welcome : inFont(welcome + "<br/>", 25) + inFont("TARLOWIN", 40);
+    return bringsOwnFont(welcome) ? welcome : inFont(welcome + "<br/>", 25) + inFont("TARLOW", 40);
 }
 
 }  // namespace

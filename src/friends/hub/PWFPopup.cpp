@@ -24,7 +24,7 @@ constexpr FieldStyle kCodeField{
     .fontSize = 30, .maxLength = 8, .mode = EditBox::InputMode::Numeric, .align = HAlign::Centre};
 
 constexpr std::size_t kShortestCode = 6;
-constexpr const char* kInvitation = "Are you a fan of Classic Card games? Tarlowin is the ultimate app for you! \n ";
+constexpr const char* kInvitation = "Are you a fan of Classic Card games? Tarlow is the ultimate app for you! \n ";
 
 }  // namespace
 
@@ -132,7 +132,7 @@ void PWFPopup::shareInvitation(ZNative::ShareType type) {
     logPopupClick(kAnalyticsName);
     const std::string& link = settings().links.storePage;
     const std::string message = kInvitation + (type == SHARE_TYPE_WHATSAPP ? "'" + link + "'" : link);
-    native().genricShare(ZSerialisationUtil::getStringFromValueMap({{"title", "Play Tarlowin!"}, {"msg", message}}),
+    native().genricShare(ZSerialisationUtil::getStringFromValueMap({{"title", "Play Tarlow!"}, {"msg", message}}),
                          type);
 }
 
