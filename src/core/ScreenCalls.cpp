@@ -2,7 +2,6 @@
 
 #include "cards/offline/OfflineGamePlay.h"
 #include "core/screen/Navigation.h"
-#include "framework/NotYetBuilt.h"
 #include "lobby/DisconnectPopup.h"
 #include "lobby/Hud.h"
 #include "lobby/MainLobby.h"
