@@ -1,4 +1,4 @@
-// The strip over a result. It shows either the points bar or one reward.
+// The strip over a result, low enough to leave its title free. It shows either the points bar or one reward.
 import {
   art,
   at,
@@ -18,7 +18,7 @@ import {
   well,
 } from "../kit/index.mjs";
 
-const BAR = [60, -30, 520, 40];
+const BAR = [50, -24, 540, 34];
 const PICTURE_X = -250;
 
 /** What crown points are counted in. */
@@ -35,23 +35,23 @@ export const arenaCoin = (size) =>
 
 export default [
   layout("Arena/ArenaResultNotification", [
-    element("SBo", "Arena/result_notification_base", 0, 0, 750, 170),
-    element("Label", "title", 60, 36),
+    element("SBo", "Arena/result_notification_base", 0, 0, 750, 128),
+    element("Label", "title", 50, 28),
     element("Progress", "Arena/yellow_loading_bar_base", BAR[0], BAR[1], BAR[2] + 12, BAR[3] + 12),
     element("Progress", "Arena/yellow_loading_bar", ...BAR),
     element("Label", "progressValue", BAR[0], BAR[1] - 1, 300, 52),
-    element("Rect", "Arena/arena_coin", PICTURE_X - 32, 0, 116, 116),
-    element("Rect", "Common/coinStack5", PICTURE_X, 0, 150, 120),
-    element("Rect", "IAPPopup/cash_2", PICTURE_X, 0, 150, 120),
-    element("Rect", "crown", PICTURE_X, -22, 128, 104),
-    element("Label", "rewardunlocked", 110, -28, 440, 56),
+    element("Rect", "Arena/arena_coin", PICTURE_X - 46, 0, 96, 96),
+    element("Rect", "Common/coinStack5", PICTURE_X, 0, 125, 100),
+    element("Rect", "IAPPopup/cash_2", PICTURE_X, 0, 125, 100),
+    element("Rect", "crown", PICTURE_X, -21, 101, 82),
+    element("Label", "rewardunlocked", 110, -24, 440, 56),
   ]),
 
   sheet("Arena/Arena.plist", {
-    result_notification_base: panel(150, 150, { border: 5 }),
-    result_notification_bar_base: well(84, 52, { radius: 26 }),
+    result_notification_base: panel(126, 126, { border: 5 }),
+    result_notification_bar_base: well(84, 46, { radius: 23 }),
     result_notification_bar: bar(BAR[2], BAR[3], tones.yellow),
-    arena_coin: arenaCoin(116),
+    arena_coin: arenaCoin(96),
   }),
 
   texts({

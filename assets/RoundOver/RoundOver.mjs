@@ -95,7 +95,7 @@ export default [
     element("Rect", "Rematch", 180, BUTTONS_Y),
     element("Button2", "btn_chat", -590, BUTTONS_Y),
     element("Button2", "btn_share", 590, BUTTONS_Y),
-    anchored("top", element("Rect", "arenaNotification", 0, -100)),
+    anchored("top", element("Rect", "arenaNotification", 0, -68)),
   ]),
 
   sheet("RoundOver/RoundOver.plist", {

@@ -15,7 +15,7 @@ protected:
                                      {"arenaPointsTarget", target},
                                      {"arenaRewardUnlockedType", rewardType},
                                      {"crownId", crownId}},
-                                    visibleCentre() + Vec2{0, 440});
+                                    visibleCentre() + Vec2{0, 472});
         wait(0.5f);
     }
 };

@@ -1,4 +1,6 @@
+#include "competition/ArenaNotification.h"
 #include "lobby/MainLobby.h"
+#include "rewards/LevelUp.h"
 #include "support/OnlineTable.h"
 #include "table/BidSelectPopup.h"
 #include "table/InGameScoreBoard.h"
@@ -107,6 +109,32 @@ TEST_F(OnlineGame, AClassicGameHasFiveRoundsWithScoresInBetween) {
     }
     playUntilPhase("over");
     EXPECT_EQ(service.heard(EMIT_THROW_CARD).size(), 65u);
+    goHomeFromResult();
+}
+
+TEST_F(OnlineGame, TheResultTellsTheArenaPointsAndANewLevel) {
+    arriveInLobby({{"coins", 5000}});
+    const Value before = service.command({{"do", "profile"}});
+    service.account({{"xp", before["endXp"].asInt() - 1}});
+    chooseTable("quickPlay", "lobby1");
+    playUntilPhase("lastTrick");
+    ValueVector captured(kSeatCount, 0);
+    captured[tableOnService()["seat"].asInt()] = kHandSize;
+    tableOnService({{"round", ValueMap{{"captured", captured}}}});
+
+    waitFor("You Won");
+    wait(0.4f);
+    picture("RoundOverPopup_arena");
+    ASSERT_TRUE(sees("Arena Progress"));
+    const Node* stripsBase = find<ArenaNotification>()->getChildren().front();
+    EXPECT_GE(stripsBase->getWorldBounds().bottom(), find("You Won")->getWorldBounds().top());
+
+    waitFor<LevelUp>();
+    wait(2.8f);
+    picture("LevelUp_table");
+    waitUntil([this] { return !find<LevelUp>(); });
+    EXPECT_EQ(game().playerVO->getIntValueFor("level"), before["level"].asInt() + 1);
+    EXPECT_EQ(game().playerVO->getIntValueFor("cash"), service.account()["cash"].asInt());
     goHomeFromResult();
 }
 
