@@ -17,6 +17,8 @@ function addCommands(service) {
     ping: () => sockets.sendPacket("ping"),
     packet: ({ text }) => sockets.sendPacket("message", text),
     cut: ({ account }) => sockets.cut(account),
+    silence: ({ account, after }) => sockets.silence(account, after),
+    isSilent: ({ account }) => sockets.isSilent(account),
     down({ down = true }) {
       faults.down = down;
       if (down) service.dropConnections();

@@ -17,6 +17,7 @@ export class Sockets {
   #connections = [];
   #current = new Map();
   #links = new Map();
+  #silence;
 
   constructor(service) {
     this.#service = service;
@@ -75,7 +76,7 @@ export class Sockets {
     for (const connection of this.#connections) {
       while (connection.outbox.length && !connection.outbox[0].isBarrier) {
         const { number, text } = connection.outbox.shift();
-        connection.socket.emit(String(number), text);
+        if (this.#carries(connection)) connection.socket.emit(String(number), text);
       }
     }
   }
@@ -87,6 +88,20 @@ export class Sockets {
       this.#links.delete(connection.socket.conn);
       this.#close(connection);
     }
+  }
+
+  /** Lets so many more of the account's messages pass, either way. The connection that has the next loses all the rest. */
+  silence(account, after) {
+    this.#silence = { account, after };
+  }
+
+  isSilent(account) {
+    return this.#current.get(account._id)?.isSilent ?? false;
+  }
+
+  #carries(connection) {
+    if (this.#silence?.account === connection.account && this.#silence.after-- === 0) connection.isSilent = true;
+    return !connection.isSilent;
   }
 
   #count(link) {
@@ -140,10 +155,11 @@ export class Sockets {
   }
 
   #receive(connection, number, text, acknowledge) {
+    if (!this.#carries(connection)) return;
     const { cipher, faults } = this.#service;
     const body = cipher.open(text);
 
-    const answerRaw = (reply) => typeof acknowledge === "function" && acknowledge(reply);
+    const answerRaw = (reply) => typeof acknowledge === "function" && this.#carries(connection) && acknowledge(reply);
     const answer = (status, data) => answerRaw(cipher.seal({ status, data }));
     const serve = () =>
       this.#service.perform(

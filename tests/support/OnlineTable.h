@@ -28,6 +28,7 @@ protected:
 
     /// Null when another scene is current.
     static Tarlow::GameplayScene* table() { return Tarlow::currentSceneAs<Tarlow::GameplayScene>(); }
+    bool isSeatedOnService();
     /// The user's table as the service has it: "seat", "phase", "round", and on the user's turn "legal" and "advice".
     engine::Value tableOnService(const engine::ValueMap& patch = {});
 
@@ -43,7 +44,6 @@ protected:
 
 private:
     std::vector<int> cardsWhere(const std::function<bool(Tarlow::Card*)>& isWanted) const;
-    bool isSeatedOnService();
 };
 
 }  // namespace support

@@ -26,6 +26,8 @@ void listForCTest() {
         for (int t = 0; t < suite.total_test_count(); ++t) {
             const testing::TestInfo& test = *suite.GetTestInfo(t);
             const std::string name = std::string(suite.name()) + "." + test.name();
+            // Long runs are made by hand.
+            if (name.find("DISABLED_") != std::string::npos) continue;
             std::cout << "add_test(" << name << " \"" << support::programPath() << "\" --gtest_filter=" << name << ")\n"
                       << "set_tests_properties(" << name << " PROPERTIES TIMEOUT " << kTimeLimitSeconds << " LABELS \""
                       << labelsOf(test.file()) << '"' << (usesGl ? " ENVIRONMENT ASAN_OPTIONS=detect_leaks=0" : "")

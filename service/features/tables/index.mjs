@@ -108,6 +108,11 @@ function addEvents(service) {
 
 function addCommands(service) {
   service.command("stackDeal", ({ hands }) => void service.tables.stackedDeals.push(hands));
+  service.command("delayTable", ({ account, ms }) => {
+    const { table } = service.tables.placeOf(account);
+    table.state.dueAt += ms;
+    table.wakeUp();
+  });
   service.command("table", (command) => {
     const { table, seat } = service.tables.placeOf(command.account);
     const { phase, round } = patch(table.state, command.patch);
