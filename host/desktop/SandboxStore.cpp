@@ -26,9 +26,10 @@ std::string priceOf(const Value& pack) { return formatted("₹%.2f", pack["price
 
 std::string contentsOf(const Value& pack) {
     std::string contents;
-    for (const char* currency : {"coins", "cash"}) {
+    for (const std::string currency : {"coins", "cash"}) {
         const int amount = pack[currency].asInt();
-        if (amount > 0) contents += formatted("%s%d %s", contents.empty() ? "" : " + ", amount, currency);
+        if (amount <= 0) continue;
+        contents += (contents.empty() ? "" : " + ") + std::to_string(amount) + game().getLanguageString(" " + currency);
     }
     return contents;
 }
