@@ -36,6 +36,7 @@ void GameplayScene::onSocketAckListener(Emit emit, const std::string& json) {
             if (isOk && !data.has("pointsTable")) return;
             if (!isOk) game().createToastMsg("Something went wrong!");
             popups().dismissThis(POPUP_ID_RECONNECT);
+            curState = TABLE_STATE_LEAVING;
             return leaveForMainLobby();
         case EMIT_FIRST_GAME:
             if (isOk && data.has("tableId")) onTableJoined(data, true);

@@ -185,6 +185,16 @@ TEST_F(InterruptedGame, TheWayBackMayBreakToo) {
     EXPECT_TRUE(takeTurn());
 }
 
+TEST_F(InterruptedGame, ASearchThatBrokeOffTakesNoSeat) {
+    startGame("quickPlay");
+    // On a slow line, the moment to ask for a seat comes while the table is on its way home.
+    service.fault("/user/profile", {{"delay", 1500}, {"times", 2}});
+    suffer(Mishap::Cut);
+    comeBack();
+    EXPECT_FALSE(isSeatedOnService());
+    finishGame();
+}
+
 TEST_F(InterruptedGame, ALongOutageCanBeGivenUpOnlyAfterAWhile) {
     startGame("quickPlay");
     playUntilUsersTurn();
@@ -214,7 +224,7 @@ TEST_F(InterruptedGame, ARunningGameCanBeLeftFromTheLobby) {
 }
 
 /// A quick game for each of its messages, which is the first to be lost. It takes minutes, and is run by hand:
-///   build/test/tests/tarlow_tests --gtest_also_run_disabled_tests --gtest_filter='*EveryMessage*'
+///   build/test/tarlow_tests --gtest_also_run_disabled_tests --gtest_filter='*EveryMessage*'
 /// GTEST_TOTAL_SHARDS and GTEST_SHARD_INDEX share it out among processes.
 class EveryMessage : public InterruptedGame, public testing::WithParamInterface<std::tuple<Mishap, int>> {};
 

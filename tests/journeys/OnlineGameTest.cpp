@@ -122,8 +122,8 @@ TEST_F(OnlineGame, TheResultTellsTheArenaPointsAndANewLevel) {
     captured[tableOnService()["seat"].asInt()] = kHandSize;
     tableOnService({{"round", ValueMap{{"captured", captured}}}});
 
-    waitFor("You Won");
-    wait(0.4f);
+    waitFor<RoundOverPopup>();
+    wait(0.6f);
     picture("RoundOverPopup_arena");
     ASSERT_TRUE(sees("Arena Progress"));
     const Node* stripsBase = find<ArenaNotification>()->getChildren().front();
