@@ -73,7 +73,7 @@ class Boards {
   standings({ scores }) {
     return Object.entries(scores)
       .map(([id, score]) => ({ account: this.#service.accounts.byId(id), score }))
-      .filter(({ account }) => account)
+      .filter(({ account }) => account && !account.isDeleted)
       .sort((a, b) => b.score - a.score)
       .map((standing, index) => ({ ...standing, rank: index + 1 }));
   }

@@ -44,6 +44,18 @@ test("a day and a week end in history and in prizes that pay their winner once",
   assert.equal((await asha.profile()).cash, config.game_config.leaderboard.weekly[0]);
 });
 
+test("a deleted account gives up its place, and with it the prize", async (t) => {
+  const { service, command, player } = await openService(t);
+  const [mira, asha] = [await player(), await player()];
+  command("winOnLeaderboards", { user: mira.id, coins: 90000 });
+  command("winOnLeaderboards", { user: asha.id, coins: 80000 });
+  service.accounts.erase(service.accounts.byId(mira.id), { name: "Deleted" });
+
+  assert.equal((await board(asha, 1)).userInfo.rank, 1);
+  command("step", { ms: DAY });
+  assert.equal((await post(asha, "getPrizes", { claimed: false }))[0].rank, 1);
+});
+
 test("a day that ended while the service was off is closed when it starts", async (t) => {
   const state = newFolder();
   const first = await openService(t, { state });
