@@ -105,5 +105,6 @@ export default [
     PRIZES: "पुरस्कार",
     Daily: "दैनिक",
     Weekly: "साप्ताहिक",
+    "reset in %s": "%s में रीसेट",
   }),
 ];

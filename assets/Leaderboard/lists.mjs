@@ -39,6 +39,8 @@ export default [
   texts({
     "Leaderboard History": "लीडरबोर्ड इतिहास",
     "Leaderboard Prize": "लीडरबोर्ड पुरस्कार",
+    "5th": "पाँचवाँ",
+    "Position - %s": "स्थान - %s",
     "Prizes Won": "जीते पुरस्कार",
     "Prizes Claimed": "लिए गए पुरस्कार",
     "You have not won any prizes yet\n\nYour prizes will appear if you finish in the top five of the Leaderboard.":

@@ -214,5 +214,5 @@ export default [
   specialPack,
   arenaGlints,
 
-  texts({ Store: "स्टोर", Inventory: "इन्वेंटरी", Task: "टास्क", Leaderboard: "लीडरबोर्ड", Arena: "अरीना" }),
+  texts({ Store: "स्टोर", Inventory: "इन्वेंटरी", Task: "टास्क", Leaderboard: "लीडरबोर्ड", Arena: "एरीना" }),
 ];

@@ -7,6 +7,7 @@
 #include "core/screen/Ads.h"
 #include "core/screen/Controls.h"
 #include "core/screen/Pictures.h"
+#include "core/screen/Texts.h"
 #include "framework/ZSerialisationUtil.h"
 #include "lobby/MainLobby.h"
 #include "server/ServerManager.h"
@@ -240,8 +241,8 @@ void Leaderboard::updateTimer() {
         return loadBoard(tabs.selected());
     }
     const bool countsDays = seconds >= kHour && boardOfTab(tabs.selected()) == LEADERBOARD_TYPE_WEEKLY;
-    refreshTimeLabel->setText(
-        "reset in " + (countsDays ? game().getWeeklyDisplayTime(seconds, true) : game().getDisplayTime(seconds, true)));
+    const std::string time = countsDays ? game().getWeeklyDisplayTime(seconds, true) : game().getDisplayTime(seconds, true);
+    refreshTimeLabel->setText(filledText("reset in %s", {time}));
 }
 
 void Leaderboard::onGameInterrupt(bool resumed) {

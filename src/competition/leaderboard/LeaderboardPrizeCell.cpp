@@ -3,6 +3,7 @@
 #include "competition/leaderboard/LeaderboardPrizeClaimedOverlay.h"
 #include "competition/leaderboard/Places.h"
 #include "core/screen/Pictures.h"
+#include "core/screen/Texts.h"
 #include "framework/ZSerialisationUtil.h"
 #include "server/ServerManager.h"
 
@@ -39,10 +40,11 @@ std::string LeaderboardPrizeCell::description() const {
     const int board = prize["leaderboardType"].asInt();
     const int rank = prize["rank"].asInt();
     std::string text;
-    if (board == LEADERBOARD_TYPE_DAILY) text += "Daily ";
-    if (board == LEADERBOARD_TYPE_WEEKLY) text += "Weekly ";
-    if (isPrizePlace(rank)) text += ordinal(rank) + " ";
-    return text + "Position - " + prize["leaderboardDate"].asString();
+    const auto addWord = [&text](const std::string& key) { text += game().getLanguageString(key) + " "; };
+    if (board == LEADERBOARD_TYPE_DAILY) addWord("Daily");
+    if (board == LEADERBOARD_TYPE_WEEKLY) addWord("Weekly");
+    if (isPrizePlace(rank)) addWord(ordinal(rank));
+    return text + filledText("Position - %s", {prize["leaderboardDate"].asString()});
 }
 
 void LeaderboardPrizeCell::HD_onClaimBtnClick(ZLayer::ZButton*) {
