@@ -46,6 +46,24 @@ TEST_F(FreeCoinsTest, TheLadderOpensRowByRowAndStartsAgainNextDay) {
     expectBalances(7300, 15);
 }
 
+TEST_F(FreeCoinsTest, TheStoreLeadsToTheLadderAndTheWheelAmongTheStakes) {
+    openFromLobby("online");
+    waitFor("First Place");
+    for (const char* button : {"hudAddCoin", "giftBox"}) openFromLobby(button);
+    collect();
+    press(Key::Back);
+    expectBalances(5250);
+
+    for (const char* button : {"hudAddCoin", "spinWheel", "Spin"}) openFromLobby(button);
+    wait(11);
+    press(Key::Back);
+    frames();
+    EXPECT_TRUE(sees("First Place"));
+    const int coins = service.account()["coins"].asInt();
+    EXPECT_GT(coins, 5250);
+    expectBalances(coins);
+}
+
 TEST_F(FreeCoinsTest, AFailedClaimOrASkippedVideoLeavesTheRowOpen) {
     openFromLobby("giftBox");
     service.fault("/free_coins/claim", {{"status", 500}});

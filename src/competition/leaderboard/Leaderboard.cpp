@@ -241,7 +241,8 @@ void Leaderboard::updateTimer() {
         return loadBoard(tabs.selected());
     }
     const bool countsDays = seconds >= kHour && boardOfTab(tabs.selected()) == LEADERBOARD_TYPE_WEEKLY;
-    const std::string time = countsDays ? game().getWeeklyDisplayTime(seconds, true) : game().getDisplayTime(seconds, true);
+    const std::string time =
+        countsDays ? game().getWeeklyDisplayTime(seconds, true) : game().getDisplayTime(seconds, true);
     refreshTimeLabel->setText(filledText("reset in %s", {time}));
 }
 
