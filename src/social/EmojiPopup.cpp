@@ -1,6 +1,6 @@
 #include "social/EmojiPopup.h"
 
-#include "core/screen/Controls.h"
+#include "core/screen/Grid.h"
 #include "engine/base/Strings.h"
 #include "social/ChatMessage.h"
 #include "social/ChatParts.h"
@@ -13,8 +13,7 @@ const ZLayer::AssetDescriptor emojiPopupAssetList{.plistList = {"EmojiPopup/Emoj
 constexpr const char* kAnalyticsName = "EmojiPopup";
 
 constexpr int kEmojiColumns = 3;
-constexpr int kEmojiRows = (kEmojiCount + kEmojiColumns - 1) / kEmojiColumns;
-constexpr float kEmojiStep = 85;
+constexpr Size kEmojiCell{85, 85};
 constexpr float kEmojiScale = 0.45f;
 
 constexpr int kPresetColumns = 2;
@@ -47,11 +46,9 @@ Node* EmojiPopup::CreateCustomLayoutObject(ZLayer::LayoutData element) {
 }
 
 void EmojiPopup::addEmojis(Size buttonSize) {
-    emojiScrollView->setInnerHeight(kEmojiRows * kEmojiStep);
-    const float top = emojiScrollView->getInnerSize().height;
+    const auto centres = layOutGrid(emojiScrollView, kEmojiCount, kEmojiColumns, kEmojiCell);
     for (int i = 0; i < kEmojiCount; ++i) {
-        const int row = i / kEmojiColumns;
-        const Vec2 position{(i % kEmojiColumns + 0.5f) * kEmojiStep, top - (row + 0.5f) * kEmojiStep};
+        const Vec2 position = centres[i];
         const auto onClick = [this, i](ZLayer::ZButton*) { HD_onEmojiClick(i); };
         Node* button =
             addTo(emojiScrollView, ZLayer::ZButton::createSpriteZButton("Common", "EmojiBase", onClick), position);

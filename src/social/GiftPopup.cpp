@@ -1,6 +1,6 @@
 #include "social/GiftPopup.h"
 
-#include "core/screen/Controls.h"
+#include "core/screen/Grid.h"
 #include "social/GiftCell.h"
 
 namespace Tarlow {
@@ -40,15 +40,9 @@ Node* GiftPopup::CreateCustomLayoutObject(ZLayer::LayoutData element) {
 
 void GiftPopup::fillGrid(Size cellSize) {
     const ValueVector& gifts = game().globalConfigVO->section("gift_config")["list"].asVector();
-    const int count = std::ssize(gifts);
-    const int rows = (count + kColumns - 1) / kColumns;
-    giftList->setInnerHeight(rows * cellSize.height);
-    const float top = giftList->getInnerSize().height;
-    for (int i = 0; i < count; ++i) {
-        const int row = i / kColumns;
-        const Vec2 position{kGridMargin + (i % kColumns + 0.5f) * cellSize.width, top - (row + 0.5f) * cellSize.height};
-        addTo(giftList, make<GiftCell>(cellSize, gifts[i].asMap(), receiverIndex), position);
-    }
+    const auto centres = layOutGrid(giftList, std::ssize(gifts), kColumns, cellSize, kGridMargin);
+    for (std::size_t i = 0; i < gifts.size(); ++i)
+        addTo(giftList, make<GiftCell>(cellSize, gifts[i].asMap(), receiverIndex), centres[i]);
 }
 
 }  // namespace Tarlow

@@ -1,6 +1,6 @@
 #include "settings/moregames/MoreGames.h"
 
-#include "core/screen/Controls.h"
+#include "core/screen/Grid.h"
 #include "lobby/MainLobby.h"
 #include "settings/moregames/MoreCell.h"
 
@@ -36,14 +36,9 @@ Node* MoreGames::CreateCustomLayoutObject(ZLayer::LayoutData element) {
 
 void MoreGames::fillGrid(Size cellSize) {
     const ValueVector& games = game().globalConfigVO->section("more_games")["list"].asVector();
-    const int count = static_cast<int>(games.size());
-    gamesScroll->setInnerHeight(cellSize.height * ((count + kColumns - 1) / kColumns));
-
-    const Vec2 first{kLeftMargin + cellSize.width / 2, gamesScroll->getInnerSize().height - cellSize.height / 2};
-    for (int i = 0; i < count; ++i) {
-        const Vec2 offset{cellSize.width * (i % kColumns), -cellSize.height * (i / kColumns)};
-        addTo(gamesScroll, make<MoreCell>(cellSize, games[i].asMap()), first + offset);
-    }
+    const auto centres = layOutGrid(gamesScroll, std::ssize(games), kColumns, cellSize, kLeftMargin);
+    for (std::size_t i = 0; i < games.size(); ++i)
+        addTo(gamesScroll, make<MoreCell>(cellSize, games[i].asMap()), centres[i]);
 }
 
 void MoreGames::onBackBtnClick(ZLayer::ZButton*) { goTo<MainLobby>(false); }
