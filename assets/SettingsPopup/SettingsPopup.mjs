@@ -34,11 +34,10 @@ const SWITCHES = [
   ["btn_tutorial", "tutorial"],
 ];
 const ROWS = [
-  ["Button", "Common/btn_chatMute", "chat"],
-  ["Button2", "btn_support", "support"],
-  ["Button2", "btn_faq", "faq"],
-  ["Button2", "btn_terms", "terms"],
-  ["Button2", "btn_policy", "accountDeletion"],
+  ["btn_support", "support", 8],
+  ["btn_faq", "faq", -78],
+  ["btn_terms", "terms", -224],
+  ["btn_policy", "accountDeletion", -310],
 ];
 const ICONS = [
   ["btn_facebook", "facebook", tones.blue, "thumbs-up-fill"],
@@ -56,14 +55,19 @@ const captionedSwitch = ([name, caption], i) => [
   element("Label", caption, -600 + i * 220, TOP_Y - 82),
 ];
 
-function row([type, name, caption], i) {
-  const y = 92 - i * 99;
-  return [
-    element("SBo", "Common/rowBase", LEFT.x, y, LEFT.w, 90),
-    element("Label", caption, LEFT.x - 90, y, 440, 70),
-    element(type, name, LEFT.x + 240, y - 1, 164, 68),
-  ];
-}
+const row = ([name, caption, y]) => [
+  element("SBo", "Common/rowBase", LEFT.x, y, LEFT.w, 80),
+  element("Label", caption, LEFT.x - 90, y, 440, 70),
+  element("Button2", name, LEFT.x + 240, y - 1, 164, 62),
+];
+
+// Each caption stands on the side that the knob slides to.
+const chatSwitch = (y) => [
+  hollow(LEFT.x, y, LEFT.w, 80),
+  element("Label", "chatMute", LEFT.x - 190, y),
+  element("Button", "Common/btn_chatMute", LEFT.x - 40, y),
+  element("Label", "chat", LEFT.x + 180, y, 260, 70),
+];
 
 function captionedIcon([name, caption], i) {
   const x = RIGHT.x - 6 + (i - 2.5) * 124;
@@ -97,7 +101,9 @@ export default [
     element("Button2", "btn_english", 595, TOP_Y + 48, ...LANGUAGE),
     element("Button2", "btn_hindi", 595, TOP_Y - 50, ...LANGUAGE),
 
+    chatSwitch(97),
     ROWS.map(row),
+    element("Label", "policy", LEFT.x - 90, -154, 440, 60),
 
     hollow(RIGHT.x, 45, RIGHT.w, 184),
     ICONS.map(captionedIcon),
@@ -125,6 +131,7 @@ export default [
   texts({
     Notification: "सूचनाएँ",
     Tutorial: "ट्यूटोरियल",
+    "Chat Mute": "चैट म्यूट",
     "Custom Chat": "कस्टम चैट",
     Support: "सहायता",
     Contact: "संपर्क करें",

@@ -110,7 +110,8 @@ void SettingsPopup::HD_onNotificationBtnClick(ZButton* notificationButton) {
         cancelAllReminders();
     } else {
         // A fresh profile schedules the reminders. Asked for at once, it could overtake the change and undo it.
-        flipPlayerSetting(PlayerDetailVO::kNotification, ifAlive(this, [] { server().getProfile(); }));
+        // The scene waits for the answer, since the player may close this popup first.
+        flipPlayerSetting(PlayerDetailVO::kNotification, ifAlive(getParent(), [] { server().getProfile(); }));
     }
     notificationButton->setBright(playerSetting(PlayerDetailVO::kNotification));
 }

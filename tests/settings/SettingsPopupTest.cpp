@@ -39,6 +39,7 @@ TEST_F(SettingsPopupTest, TheSwitchesSurviveARestart) {
     // However slow the change is, the profile that brings the reminders back does not overtake it.
     service.fault("/user/settings", {{"delay", 1000}});
     tap("btn_notification");
+    press(Key::Back);
     wait(2);
     EXPECT_TRUE(game().playerVO->getBoolValueFrom("settings", "notification"));
     EXPECT_THAT(host.reminders, Not(IsEmpty()));
