@@ -1,5 +1,8 @@
 // A seated player's card: who they are on the left, their record on the right. Another player's has a row of actions.
 import {
+  art,
+  at,
+  cash,
   closeSpot,
   element,
   emoji,
@@ -7,9 +10,13 @@ import {
   layout,
   palette,
   panelWithTitle,
+  path,
+  plate,
   range,
   sheet,
+  stroked,
   texts,
+  tones,
 } from "../kit/index.mjs";
 
 const W = 1480;
@@ -32,7 +39,7 @@ const identity = [
   element("Label", "playerName", LEFT + 46, 10, 350, 74),
   element("Label", "playerId", LEFT - 126, -48, 160, 44),
   element("Label", "playerId2", LEFT + 70, -48, 220, 50),
-  element("SBo", "Common/searchBG", LEFT + 24, -138, 364, 44),
+  element("Bo", "Xp_Base", LEFT + 34, -138),
   element("Rect", "Common/progressBar", LEFT + 34, -138, 332, 28),
   element("Label", "xpInfo", LEFT + 34, -98, 320, 48),
   element("ScBo", "Common/star", LEFT - 168, -128, 92, 92),
@@ -74,30 +81,47 @@ const actions = [
   element("Label", "friends", LEFT - 72, ACTIONS_Y, 150, 50),
   element("Button2", "report", LEFT + 140, ACTIONS_Y, 200, 96),
   element("SBo", "Common/Inner_Layer", RIGHT, ACTIONS_Y, 860, 96),
-  element("Button2", "blockChat", RIGHT - 368, ACTIONS_Y),
-  element("Label", "chat", RIGHT - 274, ACTIONS_Y, 110, 66),
-  element("Label", "chatMsg", RIGHT + 34, ACTIONS_Y, 496, 76),
+  element("Button2", "blockChat", RIGHT - 378, ACTIONS_Y),
+  element("Label", "chat", RIGHT - 292, ACTIONS_Y, 104, 66),
+  element("Label", "chatMsg", RIGHT - 14, ACTIONS_Y, 420, 76),
+  element("Button2", "blockGift", RIGHT + 240, ACTIONS_Y),
   element("Button2", "chatMute", RIGHT + 350, ACTIONS_Y),
 ];
 
-/** The content lies around y = 0, but for `extra` points of it at the bottom. */
-function card(name, content, extra = 0) {
+const belongings = [
+  element("SBo", "Common/Inner_Layer", LEFT, ACTIONS_Y, 480, 96),
+  element("Bo", "cash", LEFT - 150, ACTIONS_Y),
+  element("Label", "playerCash", LEFT + 60, ACTIONS_Y, 280, 66),
+  element("Label", "inventoryMsg", RIGHT, ACTIONS_Y, 860, 96),
+];
+
+/** The body lies around y = 0, and moves up to make room for the footer. */
+function card(name, footer) {
+  const extra = ACTIONS_H - 10;
   const h = BODY_H + extra + 124;
   return layout(name, [
     panelWithTitle("bg", W, h),
-    content.flat(Infinity).map((each) => ({ ...each, y: each.y + extra / 2 - 16 })),
+    [identity, record, footer].flat(Infinity).map((each) => ({ ...each, y: each.y + extra / 2 - 16 })),
     element("Button2", "Common/btn_close", ...closeSpot(W, h)),
   ]);
 }
 
 export default [
-  card("PlayerProfilePopup", [identity, record, actions], ACTIONS_H - 10),
-  card("UserPlayerProfilePopup", [identity, record]),
+  card("PlayerProfilePopup", actions),
+  card("UserPlayerProfilePopup", belongings),
 
   sheet("PlayerProfilePopup/PlayerProfilePopup.plist", {
     ...Object.fromEntries(RECORD.map(([title, , picture]) => [title, emoji(picture, 48)])),
     Friend: emoji("handshake", 64),
     blockChat: glyph("chat-circle-dots-fill", 56, palette.lilac),
+    blockGift: art(
+      64,
+      64,
+      at(32, 32, glyph("gift-fill", 52, palette.lilac)),
+      path("M9 9L55 55", "none", stroked(tones.red.base, 7)),
+    ),
+    cash: cash(84),
+    Xp_Base: plate(344, 40, { radius: 20, fill: palette.purple, edge: palette.orchid }),
   }),
 
   texts({

@@ -65,6 +65,7 @@ Node* ChatWindow::CreateCustomLayoutObject(ZLayer::LayoutData element) {
     if (element.is("Rect", "Base") || element.is("Rect", "Top_Header") || element.is("Rect", "Buttom_Base"))
         return addReachingRightEdge(element);
     if (element.is("Rect", "Search_Base")) return add(faintForGuests(nineSlice(element)), element);
+    if (element.is("Rect", "Text_Base_1")) return add(nineSlice(element), element);
     if (element.is("Rect", "chatArea"))
         return chatScrollView = add(scrollView(element.size + Size{0, extraHeight()}), element);
     if (element.is("TextField", "message")) return addMessageBox(element);

@@ -3,6 +3,7 @@
 #include "competition/ArenaTypes.h"
 #include "core/data/PlayerRecord.h"
 #include "core/screen/DeckPicture.h"
+#include "core/screen/Pictures.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Progress.h"
 #include "framework/ZProfilePic.h"
@@ -33,31 +34,37 @@ constexpr TextStyle fromLeft(int size, Colour colour = kWhite) {
     return {.size = size, .textColour = colour, .align = HAlign::Left, .shrinks = true};
 }
 
+constexpr bool kBold = true;
+
 struct Caption {
     std::string_view element;
     const char* text;
     TextStyle style;
+    bool isBold = false;
 };
 
 constexpr Caption kCaptions[] = {
     {"playerId", "Player ID:", fromLeft(25)},
     {"leaderboardfinish", "Leaderboard Finish", centred(40)},
-    {"classicWon", "Classic Mode Games Won", fromLeft(36)},
-    {"quickWon", "Quick Mode Games Won", fromLeft(36)},
-    {"totalWin", "Total Winnings", fromLeft(36)},
-    {"bidsMet", "Bids Met", fromLeft(36)},
-    {"streak", "Win Streak", fromLeft(36)},
+    {"classicWon", "Classic Mode Games Won", fromLeft(36), kBold},
+    {"quickWon", "Quick Mode Games Won", fromLeft(36), kBold},
+    {"totalWin", "Total Winnings", fromLeft(36), kBold},
+    {"bidsMet", "Bids Met", fromLeft(36), kBold},
+    {"streak", "Win Streak", fromLeft(36), kBold},
+    {"inventoryMsg", "You can get more items from by purchasing them from the inventory.", centred(29)},
 };
 
 struct Figure {
     std::string_view element;
     std::string (*text)(const Player&);
     int size;
+    bool isBold = false;
 };
 
 constexpr Figure kFigures[] = {
-    {"classicValue", classicGamesWon, 36}, {"quickValue", quickGamesWon, 36},  {"playerCoins", totalWinnings, 40},
-    {"bidsMetValue", shareOfBidsMet, 36},  {"streakvalue", bestWinStreak, 36},
+    {"classicValue", classicGamesWon, 36},     {"quickValue", quickGamesWon, 36, kBold},
+    {"playerCoins", totalWinnings, 40},        {"bidsMetValue", shareOfBidsMet, 36},
+    {"streakvalue", bestWinStreak, 36, kBold},
 };
 
 }  // namespace
@@ -89,6 +96,7 @@ Node* PlayerProfilePopup::CreateCustomLayoutObject(LayoutData element) {
 }
 
 Node* PlayerProfilePopup::buildPicture(const LayoutData& element) {
+    const auto addSized = [&](const std::string& frame) { return add(sizedSprite(frame, element.size), element); };
     if (element.is("Rect", "bg")) return add(panel(element), element);
     if (element.is("Profile", "profileMask")) {
         return add(make<ZLayer::ZProfilePic>(number(Player::kImage), number(Player::kInventorySelectedFrame),
@@ -96,9 +104,9 @@ Node* PlayerProfilePopup::buildPicture(const LayoutData& element) {
                    element);
     }
     if (element.is("Image", "flag"))
-        return addSized("CountryList/" + game().getCountryCode(number(Player::kCountry)) + ".png", element);
+        return addSized("CountryList/" + game().getCountryCode(number(Player::kCountry)) + ".png");
     if (const int crown = number(Player::kLastUnlockedCrownId); element.is("Rect", "crown") && isCrownId(crown))
-        return addSized(formatted("Common/crown_%d.png", crown), element);
+        return addSized(formatted("Common/crown_%d.png", crown));
     if (element.is("Rect", "progressBar")) return addProgressBar(element);
     if (element.is("Rect", "card"))
         return add(scaled(deckPicture(number(Player::kInventorySelectedCard)), kDeckScale), element);
@@ -107,14 +115,16 @@ Node* PlayerProfilePopup::buildPicture(const LayoutData& element) {
 
 Node* PlayerProfilePopup::buildLabel(const LayoutData& element) {
     const std::string& name = element.name;
-    const auto text = [&](const std::string& key, const TextStyle& style) {
-        return add(label(key, style.within(element.size)), element);
+    const auto text = [&](const std::string& key, const TextStyle& style, bool isBold = false) {
+        Label* line = label(key, style.within(element.size));
+        if (isBold) line->setBold(true);
+        return add(line, element);
     };
     for (const Caption& caption : kCaptions) {
-        if (name == caption.element) return text(caption.text, caption.style);
+        if (name == caption.element) return text(caption.text, caption.style, caption.isBold);
     }
     for (const Figure& figure : kFigures) {
-        if (name == figure.element) return text(figure.text(player), fromLeft(figure.size, kFigureGold));
+        if (name == figure.element) return text(figure.text(player), fromLeft(figure.size, kFigureGold), figure.isBold);
     }
     if (name == "title") return add(header("PROFILE", 55), element);
     if (name == "playerName") {
@@ -127,6 +137,9 @@ Node* PlayerProfilePopup::buildLabel(const LayoutData& element) {
         return text(formatted("%d/%d", number(Player::kXp), number(Player::kEndXp)), centred(35, kFigureGold));
     if (name == "playerId2")
         return text(player.getStrValueFor(Player::kPlayerId), fromLeft(isOwnProfile ? 31 : 25, kFigureGold));
+    // Only the user's own card shows it, and the seat's entry does not follow what is spent at the table.
+    if (name == "playerCash")
+        return text(game().getDigitInNumberFormat(game().playerVO->getIntValueFor(Player::kCash)), fromLeft(40));
     if (name == "card") return text(game().getCardName(number(Player::kInventorySelectedCard)), centred(36));
     if (element.isLike("Label", "leaderboard_")) {
         const Value& finishes = player.getVO()[Player::kLeaderboardPlacements];
@@ -157,13 +170,9 @@ Node* PlayerProfilePopup::buildSocialPart(const LayoutData& element) {
     }
     if (element.is("Button2", "blockChat"))
         return add(spriteButton(element, &PlayerProfilePopup::HD_onChatBtnClick), element);
+    if (element.is("Button2", "blockGift"))
+        return add(spriteButton(element, &PlayerProfilePopup::HD_onGiftBtnClick), element);
     return nullptr;
-}
-
-Node* PlayerProfilePopup::addSized(const std::string& frameName, const LayoutData& element) {
-    Sprite* picture = add(sprite(frameName), element);
-    picture->setContentSize(element.size);
-    return picture;
 }
 
 Node* PlayerProfilePopup::addProgressBar(const LayoutData& element) {
@@ -205,8 +214,21 @@ void PlayerProfilePopup::HD_onFriendRequestClick(ZLayer::ZButton*) {
 
 void PlayerProfilePopup::HD_onChatBtnClick(ZLayer::ZButton*) {
     logPopupClick(kAnalyticsName);
-    const bool mute = mutedPlayerIds.insert(id()).second;
-    if (!mute) mutedPlayerIds.erase(id());
+    setMuted(!mutedPlayerIds.contains(id()));
+}
+
+/// Gifts cannot be blocked apart from the chat.
+void PlayerProfilePopup::HD_onGiftBtnClick(ZLayer::ZButton*) {
+    logPopupClick(kAnalyticsName);
+    setMuted(true);
+}
+
+void PlayerProfilePopup::setMuted(bool mute) {
+    if (mute) {
+        mutedPlayerIds.insert(id());
+    } else {
+        mutedPlayerIds.erase(id());
+    }
     showMuteState();
     if (auto* table = findAncestor<GameplayScene>()) table->setMutePlayerAtIndex(playerIndex, mute);
     sockets().emit(EMIT_MUTE_PLAYER, {{"playerId", id()}, {"mute", mute}});

@@ -23,14 +23,15 @@ private:
     Node* buildPicture(const LayoutData& element);
     Node* buildLabel(const LayoutData& element);
     Node* buildSocialPart(const LayoutData& element);
-    Node* addSized(const std::string& frameName, const LayoutData& element);
     Node* addProgressBar(const LayoutData& element);
     Node* addFriendButton(const LayoutData& element);
     void showMuteState();
+    void setMuted(bool mute);
 
     void HD_onCloseBtnClick(ZLayer::ZButton*);
     void HD_onFriendRequestClick(ZLayer::ZButton*);
     void HD_onChatBtnClick(ZLayer::ZButton*);
+    void HD_onGiftBtnClick(ZLayer::ZButton*);
 
     int number(const char* key) const { return player.getIntValueFor(key); }
     std::string id() const { return player.getStrValueFor(PlayerDetailVO::kId); }

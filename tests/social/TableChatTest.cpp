@@ -1,5 +1,6 @@
 #include "engine/ui/EditBox.h"
 #include "framework/ZProfilePic.h"
+#include "lobby/ReconnectPopup.h"
 #include "social/ChatBubble.h"
 #include "social/ChatMessage.h"
 #include "social/ChatWindow.h"
@@ -217,7 +218,7 @@ TEST_F(TableChat, AGiftIsPaidOnceAndSettlesAtItsSeat) {
 }
 
 TEST_F(TableChat, AProfileShowsTheRecordAndOffersFriendship) {
-    sitWithMira({{"xp", 60}});
+    sitWithMira({{"xp", 60}, {"cash", 37}});
     openProfileAt(kMirasPosition);
     for (const char* figure : {"10/20 (50%)", "7/20 (35%)", "Peacock"}) EXPECT_TRUE(sees(figure)) << figure;
     picture("PlayerProfilePopup");
@@ -237,6 +238,7 @@ TEST_F(TableChat, AProfileShowsTheRecordAndOffersFriendship) {
     game().seatedPlayer(tableOnService()["seat"].asInt())->setValueFor("lastUnlockedCrownId", 2);
     openProfileAt(0);
     EXPECT_FALSE(sees("Report"));
+    EXPECT_TRUE(sees("37")) << "the cash";
     picture("PlayerProfilePopup_own");
 }
 
@@ -260,6 +262,23 @@ TEST_F(TableChat, MutingStopsAPlayersMessagesAndGifts) {
     toggleMute();
     miraGreets();
     EXPECT_TRUE(sees("Hello!") && sees("Rose"));
+}
+
+TEST_F(TableChat, BlockingGiftsMutesAndOutlastsACut) {
+    sitWithMira();
+    openProfileAt(kMirasPosition);
+    tap("blockGift");
+    tap("blockGift");
+    EXPECT_TRUE(sees("Chat, Gifts and Emojis are switched off right now"));
+    tap("btn_close");
+
+    service.cut();
+    waitFor<ReconnectPopup>();
+    waitUntil([this] { return !find<ReconnectPopup>(); });
+    wait(1);
+    EXPECT_TRUE(sees("Chat_Mute"));
+    miraSays(CHAT_MESSAGE_PRESET, "Hello!");
+    EXPECT_FALSE(sees("Hello!"));
 }
 
 TEST_F(TableChat, TheChatClosesWithTheRoundAndGoesOnOverTheResult) {
