@@ -7,7 +7,6 @@ import os from "node:os";
 import path from "node:path";
 import { buffer } from "node:stream/consumers";
 
-// Comes with socket.io.
 import WebSocket from "ws";
 
 import { Cipher } from "../base/cipher.mjs";
