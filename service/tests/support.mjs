@@ -40,7 +40,8 @@ export class Player {
   }
 
   async fetch(path, { method = "GET", text = "" } = {}) {
-    const request = https.request(`https://${this.host}`, { path, method, ca: this.ca });
+    const [hostname, port] = this.host.split(":");
+    const request = https.request({ hostname, port, path, method, ca: this.ca });
     const [response] = await once(request.setHeader("authorization", this.token).end(text), "response");
     return { status: response.statusCode, headers: response.headers, bytes: await buffer(response) };
   }
