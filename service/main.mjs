@@ -6,6 +6,7 @@ import { parseArgs } from "node:util";
 import { RealClock, VirtualClock } from "./base/clock.mjs";
 import { drive } from "./base/driver.mjs";
 import { servePlayers } from "./base/players.mjs";
+import { Spoiler } from "./base/spoiler.mjs";
 import { startService } from "./start.mjs";
 
 const HOUR = 3600 * 1000;
@@ -28,6 +29,7 @@ const options = {
 if (values.driven) {
   const service = await startService({ ...options, clock: new VirtualClock(number("now", Date.now())) });
   const answer = drive(service);
+  if (process.env.TARLOW_SPOIL) service.faults.spoiler = new Spoiler(service, JSON.parse(process.env.TARLOW_SPOIL));
   console.log(JSON.stringify({ ready: true, port: service.port, now: service.now, settings: service.gameSettings }));
   for await (const line of readline.createInterface(process.stdin)) {
     // What has arrived on a socket is handled first.

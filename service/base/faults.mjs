@@ -10,6 +10,8 @@ export class Faults {
   heard = null;
   /** How many HTTP requests and handshakes are being delayed. */
   held = 0;
+  /** A Spoiler, which may change what is sent; null while nobody asks. */
+  spoiler = null;
 
   constructor(service) {
     this.#service = service;

@@ -37,7 +37,11 @@ export class Rest {
   }
 
   addRoute(method, pattern, handler, { open = false } = {}) {
-    this.#routes.push({ method, pattern: compile(pattern), handler, open });
+    this.#routes.push({ method, pattern: compile(pattern), handler, open, name: `${method} ${pattern}` });
+  }
+
+  get routeNames() {
+    return this.#routes.map((route) => route.name);
   }
 
   addPage(pattern, handler, { name } = {}) {
@@ -70,7 +74,8 @@ export class Rest {
       const params = parametersOf(route);
       const account = accounts.byToken(authorization);
       if (!account && !route.open) throw new Refusal("unauthorized", {}, 401);
-      return route.handler({ account, body: need(body, "bad_request"), params, headers }) ?? { message: "success" };
+      const reply = route.handler({ account, body: need(body, "bad_request"), params, headers }) ?? { message: "success" };
+      return faults.spoiler?.reply(route.name, account, reply) ?? reply;
     };
     const serve = () => {
       const headers = {};

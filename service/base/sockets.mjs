@@ -56,7 +56,7 @@ export class Sockets {
 
   /** Queued until the state is saved and the sender has its answer. Lost on an account that is not online. */
   push(account, number, payload = {}) {
-    if (this.isOnline(account)) this.pushRaw(account, number, this.#service.cipher.seal(payload));
+    if (this.isOnline(account)) this.pushRaw(account, number, this.#seal(`event ${number}`, account, payload));
   }
 
   pushRaw(account, number, text) {
@@ -97,6 +97,11 @@ export class Sockets {
 
   isSilent(account) {
     return this.#current.get(account._id)?.isSilent ?? false;
+  }
+
+  #seal(kind, account, message) {
+    const { cipher, faults } = this.#service;
+    return cipher.seal(faults.spoiler?.socketMessage(kind, account, message) ?? message);
   }
 
   #carries(connection) {
@@ -160,7 +165,7 @@ export class Sockets {
     const body = cipher.open(text);
 
     const answerRaw = (reply) => typeof acknowledge === "function" && this.#carries(connection) && acknowledge(reply);
-    const answer = (status, data) => answerRaw(cipher.seal({ status, data }));
+    const answer = (status, data) => answerRaw(this.#seal(`ack ${number}`, connection.account, { status, data }));
     const serve = () =>
       this.#service.perform(
         () => this.#handle(connection, number, body),

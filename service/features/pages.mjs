@@ -13,7 +13,8 @@ function configuration(service, heldVersion) {
   // Sections can name this run's address, so they are always sent. The game loads its stored word list only when an
   // answer comes without one.
   if (heldVersion === String(document.conf_ver)) delete document.abusive_words;
-  return JSON.stringify(document).replaceAll("{service}", `https://${service.gameSettings.api_host}`);
+  const sent = service.faults.spoiler?.reply("GET /config", undefined, document) ?? document;
+  return JSON.stringify(sent).replaceAll("{service}", `https://${service.gameSettings.api_host}`);
 }
 
 async function readFile(folder, name) {

@@ -8,6 +8,7 @@
 #include "engine/io/KeyValueStore.h"
 #include "engine/io/Network.h"
 #include "server/ConfigManager.h"
+#include "support/Inquest.h"
 
 namespace support {
 
@@ -27,9 +28,11 @@ OnlineTest::OnlineTest() {
     setSendingObserver([this] {
         if (isRunning()) service.beforeSending();
     });
+    inquest::open(*this, host, [this] { beforeFrame(); });
 }
 
 OnlineTest::~OnlineTest() {
+    inquest::close();
     setSendingObserver(nullptr);
     stop();
 }
@@ -93,6 +96,7 @@ void OnlineTest::jump(double seconds) {
 }
 
 void OnlineTest::beforeFrame() {
+    inquest::closeIfDue();
     service.beforeFrame();
     // The heartbeat keeps real time, so it is brought forward where the game acts on it.
     if (sockets().backgroundSince == 0) {
