@@ -24,7 +24,12 @@ const logOf = (name) => `${FOLDER}/logs/${name.replaceAll(/[^\w.-]+/g, "_")}.log
 /** Gives all that the game, its host and the service wrote. */
 async function run(journey, order, name) {
   const TMPDIR = fs.mkdtempSync(path.join(os.tmpdir(), "tarlow-spoil-"));
-  const env = { ...process.env, TMPDIR, TARLOW_SPOIL: JSON.stringify(order), ASAN_OPTIONS: "handle_abort=1:malloc_context_size=2" };
+  const env = {
+    ...process.env,
+    TMPDIR,
+    TARLOW_SPOIL: JSON.stringify(order),
+    ASAN_OPTIONS: "handle_abort=1:malloc_context_size=2",
+  };
   const child = spawn(PROGRAM, [`--gtest_filter=${journey}`], { env, timeout: TIME_LIMIT });
   let log = "";
   for (const stream of [child.stdout, child.stderr]) stream.on("data", (text) => (log += text));
@@ -47,18 +52,19 @@ async function inParallel(items, work) {
 async function survey() {
   const listing = execFileSync(PROGRAM, ["--list-for-ctest"], { encoding: "utf8" });
   const tests = [...listing.matchAll(/set_tests_properties\((\S+) .* LABELS "(.*?)"/g)];
-  const journeys = tests.filter(([, , folder]) => SCREENS.test(folder)).map(([, name]) => name);
+  const journeys = tests
+    .filter(([, , folder]) => SCREENS.test(folder))
+    .map(([, name]) => name)
+    .filter((name) => name.match(process.env.TARLOW_JOURNEYS));
   const cheapest = new Map();
   let routes = [];
   await inParallel(journeys, async (journey) => {
-    if (!fs.existsSync(logOf(journey))) {
-      if (!journey.match(process.env.TARLOW_JOURNEYS)) return;
-      await run(journey, {}, journey);
-    }
+    if (!fs.existsSync(logOf(journey))) await run(journey, {}, journey);
     const log = fs.readFileSync(logOf(journey), "utf8");
     routes = log.match(/^routes (.*)/m)?.[1].split(",") ?? routes;
     for (const [, kind, at, cost] of log.matchAll(/^met (.*) at (\S+) after (\S+)/gm)) {
-      if (!(cheapest.get(kind)?.cost <= Number(cost))) cheapest.set(kind, { journey, at: Number(at), cost: Number(cost) });
+      if (!(cheapest.get(kind)?.cost <= Number(cost)))
+        cheapest.set(kind, { journey, at: Number(at), cost: Number(cost) });
     }
   });
   return { routes, cheapest };
@@ -87,7 +93,9 @@ function logsWithSecrets(logs) {
 fs.mkdirSync(`${FOLDER}/logs`, { recursive: true });
 const { routes, cheapest } = await survey();
 const kinds = [...cheapest.keys()].sort();
-const runs = Object.keys(WAYS).flatMap((way) => kinds.map((kind) => ({ kind, way, seed: Number(seed) }))).filter(({ kind, way }) => `${kind} ${way}`.match(wanted));
+const runs = Object.keys(WAYS)
+  .flatMap((way) => kinds.map((kind) => ({ kind, way, seed: Number(seed) })))
+  .filter(({ kind, way }) => `${kind} ${way}`.match(wanted));
 let failures = 0;
 await inParallel(runs, async (order) => {
   const { journey, at } = cheapest.get(order.kind);

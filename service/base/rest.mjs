@@ -74,7 +74,9 @@ export class Rest {
       const params = parametersOf(route);
       const account = accounts.byToken(authorization);
       if (!account && !route.open) throw new Refusal("unauthorized", {}, 401);
-      const reply = route.handler({ account, body: need(body, "bad_request"), params, headers }) ?? { message: "success" };
+      const reply = route.handler({ account, body: need(body, "bad_request"), params, headers }) ?? {
+        message: "success",
+      };
       return faults.spoiler?.reply(route.name, account, reply) ?? reply;
     };
     const serve = () => {

@@ -21,7 +21,8 @@ export const WAYS = {
     return isContainer(value) ? mapEntries(value, (entry) => WAYS.empty(entry, dice)) : value;
   },
   mistyped(value, dice) {
-    if (!dice.strikes(value)) return isContainer(value) ? mapEntries(value, (entry) => WAYS.mistyped(entry, dice)) : value;
+    if (!dice.strikes(value))
+      return isContainer(value) ? mapEntries(value, (entry) => WAYS.mistyped(entry, dice)) : value;
     const others = [7, "text", true, [[]], { key: {} }];
     return dice.pick(others.filter((other) => other.constructor !== value?.constructor));
   },

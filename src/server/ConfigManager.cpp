@@ -8,6 +8,7 @@
 #include "engine/io/Json.h"
 #include "engine/io/Network.h"
 #include "framework/ZBasicVO.h"
+#include "server/Plausibility.h"
 #include "server/ReplyRules.h"
 
 namespace ZServer {
@@ -45,7 +46,7 @@ void ConfigManager::onDownloadComplete(const HttpResponse& response) {
     if (response.status != kHttpOk || !config.isMap()) return fail(ERROR_CODE_FAILED);
     storeMarkers(config);
     setCurState(STATE_DONE);
-    answer(callback, ERROR_CODE_OK, response.body);
+    answer(callback, ERROR_CODE_OK, withBoundedNumbers(response.body));
 }
 
 void ConfigManager::fail(ErrorCode code) {

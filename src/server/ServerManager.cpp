@@ -8,6 +8,7 @@
 #include "engine/base/Strings.h"
 #include "engine/io/Network.h"
 #include "framework/ZSerialisationUtil.h"
+#include "server/Plausibility.h"
 #include "server/ReplyRules.h"
 #include "server/ZSecurity.h"
 
@@ -50,7 +51,7 @@ std::string ServerManager::urlOf(const std::string& path) {
 }
 
 std::string ServerManager::getResponseDataString(const HttpResponse& response) {
-    return ZSecurity::decryptServerString(response.body);
+    return withBoundedNumbers(ZSecurity::decryptServerString(response.body));
 }
 
 std::string ServerManager::fetchAuthToken(const std::string& headers) {
@@ -104,8 +105,9 @@ void ServerManager::onProfileComplete(const HttpResponse& response) {
     if (response.status == kHttpUnauthorized) return answer(profileCallback, ERROR_CODE_UNAUTHORIZED);
 
     const ValueMap reply = ZLayer::ZSerialisationUtil::getValueMapFromString(getResponseDataString(response));
-    if (response.status != kHttpOk || !reply["data"].isMap()) return answer(profileCallback, ERROR_CODE_FAILED);
-    adoptProfile(reply["data"].asMap());
+    const std::optional<ValueMap> profile = plausibleProfile(reply["data"]);
+    if (response.status != kHttpOk || !profile) return answer(profileCallback, ERROR_CODE_FAILED);
+    adoptProfile(*profile);
     answer(profileCallback, ERROR_CODE_OK);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Runtime.h"
 #include "engine/io/Json.h"
 #include "engine/io/Network.h"
+#include "server/Plausibility.h"
 #include "server/ServerManager.h"
 #include "server/ZSecurity.h"
 #include "socketio/Client.h"
@@ -66,6 +67,8 @@ std::string firstText(const ValueVector& arguments) {
     const Value& first = entryAt(arguments, 0);
     return first.isString() ? first.asString() : "";
 }
+
+std::string opened(const std::string& wireText) { return withBoundedNumbers(ZSecurity::decryptServerString(wireText)); }
 
 }  // namespace
 
@@ -170,11 +173,11 @@ void SocketManager::onError() {
 
 void SocketManager::onEvent(const std::string& name, const std::string& wireText) {
     const auto row = std::ranges::find(kSlots, name, [](const auto& each) { return std::to_string(each.first); });
-    if (isConnected() && row != std::end(kSlots)) (this->*row->second)(ZSecurity::decryptServerString(wireText));
+    if (isConnected() && row != std::end(kSlots)) (this->*row->second)(opened(wireText));
 }
 
 void SocketManager::onAck(Emit event, const std::string& wireText) {
-    if (isConnected()) ackListener(event, ZSecurity::decryptServerString(wireText));
+    if (isConnected()) ackListener(event, opened(wireText));
 }
 
 }  // namespace ZServer

@@ -66,12 +66,23 @@ TEST_F(Rest, AFailedLoginKeepsTheOldToken) {
     }
 }
 
+TEST_F(Rest, NumbersArriveSmallEnoughToBeAdded) {
+    launchOnline({{"coins", 1e300}, {"cash", -5}, {"leaderboardPlacements", ValueVector{3, -2147483648.0}}});
+    const ValueMap& player = game().playerVO->getVO();
+    EXPECT_EQ(player["coins"], 1'000'000'000);
+    EXPECT_EQ(player["cash"], 0);
+    EXPECT_EQ(player["leaderboardPlacements"], (ValueVector{3, -1'000'000'000}));
+}
+
 TEST_F(Rest, AFailedProfileLeavesThePlayerAlone) {
     launchOnline({{"coins", 77}});
     const std::pair<ValueMap, ErrorCode> cases[] = {
         {{{"status", 401}}, ERROR_CODE_UNAUTHORIZED},
         {{{"status", 500}, {"body", ValueMap{{"data", ValueMap{}}}}}, ERROR_CODE_FAILED},
         {{{"status", 200}, {"body", ValueMap{{"data", 5}}}}, ERROR_CODE_FAILED},
+        {{{"status", 200}, {"body", ValueMap{{"data", ValueMap{}}}}}, ERROR_CODE_FAILED},
+        {{{"status", 200}, {"body", ValueMap{{"data", ValueMap{{"_id", "1"}, {"name", "A"}, {"coins", "many"}}}}}},
+         ERROR_CODE_FAILED},
         {{{"garbage", true}}, ERROR_CODE_FAILED},
         {{{"drop", true}}, ERROR_CODE_FAILED},
     };

@@ -26,7 +26,9 @@ public:
     Inquest(Driver& driver, const RecordingHost& host, std::function<void()> beforeFrame, Value until)
         : driver_(driver), host_(host), beforeFrame_(std::move(beforeFrame)), until_(std::move(until)) {}
 
-    bool isDue() const { return until_.isNumber() && static_cast<double>(driver_.clock.nowMillis()) > until_.asDouble(); }
+    bool isDue() const {
+        return until_.isNumber() && static_cast<double>(driver_.clock.nowMillis()) > until_.asDouble();
+    }
 
     void close() {
         if (std::exchange(isClosing_, true)) return;
@@ -70,7 +72,9 @@ private:
 
     /// What a real host would have written to its log.
     void printHostLog() const {
-        const auto print = [](const auto&... entries) { ((std::cout << "host " << testing::PrintToString(entries) << '\n'), ...); };
+        const auto print = [](const auto&... entries) {
+            ((std::cout << "host " << testing::PrintToString(entries) << '\n'), ...);
+        };
         print(host_.events, host_.attributionEvents, host_.crashUserId, host_.crashLines, host_.crashKeys);
         for (const auto& [id, reminder] : host_.reminders) print(reminder.title);
     }
