@@ -1,0 +1,93 @@
+#pragma once
+
+#include <set>
+
+#include "engine/base/Random.h"
+#include "support/LobbyTest.h"
+
+namespace Tarlow {
+
+/// Plays the game at random, in a world that misbehaves at random. It prints all that it does, and a seed always does
+/// the same.
+class Monkey : public support::LobbyTest {
+public:
+    /// Seeds that follow each other set out from each of these in turn.
+    static constexpr SceneId kStarts[] = {
+        SCENE_ID_SPLASH,           SCENE_ID_LOGIN,         SCENE_ID_MAIN_LOBBY,    SCENE_ID_ONLINE_LOBBY,
+        SCENE_ID_GAMEPLAY,         SCENE_ID_PWF_LOBBY,     SCENE_ID_PWF_MATCH_MAKING, SCENE_ID_OFFLINE_LOBBY,
+        SCENE_ID_OFFLINE_GAMEPLAY, SCENE_ID_FTUE_GAMEPLAY,
+    };
+
+protected:
+    /// Stops at the first failure.
+    void run(int seedToPlay, int events);
+
+private:
+    /// How the monkey behaves for a stretch of events.
+    struct Mood {
+        const char* name;
+        /// Of a hundred events, so many are followed by a frame.
+        int framePercent;
+        float frameTime;
+        /// At a table it only bids and plays, so that games come to their end.
+        bool isPlaying;
+    };
+
+    // Monkey.cpp: the run.
+    void setOut(SceneId start);
+    void createPlayers();
+    void changeMood();
+    void act();
+    void frame(float seconds);
+    void noteScreens();
+    void expectInputWithinAMinute();
+    void say(const std::string& deed) const;
+
+    // Monkey_Hands.cpp: what a player does.
+    std::vector<Node*> controls() const;
+    bool touch(Node* control, Vec2 point);
+    void tapControl();
+    void tapAnywhere();
+    void dragControl();
+    void holdControl();
+    void playAtTable();
+    void spinWheel();
+    void pressBack();
+    void pressAnyKey();
+    void typeAnything();
+    void leaveAndReturn();
+    void rotate();
+    void restart();
+    Vec2 pointOn(const Node& node);
+
+    // Monkey_World.cpp: what happens to a player.
+    void changeNetwork();
+    void cutSocket();
+    void changeHost();
+    void changeFortune();
+    void letFriendAct();
+
+    bool chance(int percent) { return dice.between(1, 100) <= percent; }
+    template <class List>
+    auto pick(const List& list) {
+        return std::data(list)[dice.between(0, static_cast<int>(std::size(list)) - 1)];
+    }
+    template <class T>
+    T pick(std::initializer_list<T> list) {
+        return pick<std::initializer_list<T>>(list);
+    }
+
+    engine::Random dice{0};
+    Mood mood{};
+    int event = 0;
+    /// Seconds on the screen since a control last took a touch.
+    float ignoredFor = 0;
+    std::set<std::string> seenScreens;
+    /// The scene and its popups, as last printed.
+    std::string screens;
+    engine::Value playersAccount;
+    /// Another player, or null when the run began without an account.
+    support::Peer* companion = nullptr;
+};
+
+}  // namespace Tarlow

@@ -1,0 +1,85 @@
+#include "engine/io/Json.h"
+#include "friends/Challenges.h"
+#include "monkey/Monkey.h"
+
+namespace Tarlow {
+
+void Monkey::changeNetwork() {
+    const bool isDown = chance(4);
+    const int percent = pick({0, 0, 0, 2, 5, 20});
+    say(isDown ? "loses the service" : formatted("has each fault on %d%% of the messages", percent));
+    service.command({{"do", "clearFaults"}});
+    service.command({{"do", "down"}, {"down", isDown}});
+    if (percent == 0) return;
+
+    const ValueMap faults[] = {{{"drop", true}},
+                               {{"delay", pick({100, 700, 3000, 12'000})}},
+                               {{"status", pick({400, 400, 401, 404, 500, 503})}}};
+    for (ValueMap fault : faults) {
+        fault.insert({{"times", -1}, {"percent", percent}});
+        service.fault({}, fault);
+    }
+}
+
+void Monkey::cutSocket() {
+    say("loses the socket");
+    if (companion) service.cut();
+}
+
+void Monkey::changeHost() {
+    using enum support::RecordingHost::Answer;
+    for (auto* answer :
+         {&host.signIn, &host.facebookProfile, &host.billingConnection, &host.purchase, &host.rewardedVideo}) {
+        *answer = pick({Accept, Accept, Accept, Cancel, Fail});
+    }
+    host.fillsAds = chance(70);
+}
+
+/// What would take days of play to come by.
+void Monkey::changeFortune() {
+    if (!companion) return;
+    const ValueMap orders[] = {
+        {{"do", "account"}, {"patch", ValueMap{{"coins", pick({0, 150, 5000, 900'000})}}}},
+        {{"do", "account"}, {"patch", ValueMap{{"cash", pick({0, 3, 5000})}}}},
+        {{"do", "winOnLeaderboards"}, {"coins", 500'000}},
+        {{"do", "earnArenaPoints"}, {"points", pick({10, 100, 1000})}},
+    };
+    const ValueMap order = pick(orders);
+    say("is dealt " + toJson(order));
+    service.command(order);
+}
+
+void Monkey::letFriendAct() {
+    if (!companion) return tapControl();
+    if (!companion->isConnected()) companion->connect();
+    if (!companion->isConnected()) return;
+
+    const auto emit = [this](Emit number, const ValueMap& payload = {}) {
+        say(formatted("has a friend who emits %d", number));
+        companion->emit(number, payload);
+    };
+    const Value player = service.player;
+    const auto* code = scenes().currentSceneId == SCENE_ID_PWF_MATCH_MAKING ? dynamic_cast<Label*>(find("roomCode")) : nullptr;
+    if (code && chance(70)) {
+        emit(EMIT_JOIN_ROOM, {{"privateCode", code->getText()}});
+        return emit(EMIT_START_GAME);
+    }
+    switch (dice.between(0, 8)) {
+        case 0:
+            emit(EMIT_CREATE_ROOM, {{"lobbyId", 0}, {"rounds", 1}});
+            return emit(EMIT_CHALLENGE_ACK, {{"friendId", player}, {"flag", CHALLENGE_FLAG_REQUEST}});
+        case 1:
+            return emit(EMIT_CHALLENGE_ACK,
+                        {{"challengeId", companion->last(SOCKET_EVENT_CHALLENGE_REQUEST)["challenge"]["_id"]},
+                         {"flag", dice.between(2, 4)}});
+        case 2: return emit(EMIT_FRIEND_REQUEST, {{"friendId", player}});
+        case 3: return emit(EMIT_FRIEND_ACK, {{"friendId", player}, {"actionType", dice.between(1, 2)}});
+        case 4: return emit(EMIT_IN_GAME_CHAT, {{"type", dice.between(0, 2)}, {"msg", "Hello!"}, {"index", 1}});
+        case 5: return emit(EMIT_SEND_GIFT, {{"giftId", 2}, {"receiverIndex", dice.between(0, 3)}});
+        case 6: return emit(EMIT_REMATCH_GAME, {{"flag", 1}});
+        case 7: return emit(pick({EMIT_LEAVE_ROOM, EMIT_LEAVE_GAME}));
+        default: return emit(EMIT_START_GAME);
+    }
+}
+
+}  // namespace Tarlow
