@@ -49,8 +49,9 @@ export class Faults {
   }
 
   #take(subject) {
-    const matches = ({ on }) => (typeof on === "string" ? String(subject).startsWith(on) : on === subject);
-    const fault = this.#faults.find((fault) => fault.times !== 0 && matches(fault));
+    const matches = ({ on }) => (typeof on === "string" ? String(subject).startsWith(on) : (on ?? subject) === subject);
+    const strikes = ({ percent }) => percent === undefined || this.#service.random.between(1, 100) <= percent;
+    const fault = this.#faults.find((fault) => fault.times !== 0 && matches(fault) && strikes(fault));
     if (fault) fault.times--;
     return fault ?? {};
   }

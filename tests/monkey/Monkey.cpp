@@ -67,7 +67,7 @@ void Monkey::setOut(SceneId start) {
     launch();
     if (start == SCENE_ID_SPLASH) return;
     waitForLobby();
-    const auto [mode, rounds] = pick<std::pair<GameMode, int>>(
+    const auto [mode, rounds] = pick<std::pair<ZServer::GameMode, int>>(
         {{GAME_MODE_QUICK, kQuickRounds}, {GAME_MODE_QUICK, kQuickRounds}, {GAME_MODE_CLASSIC, kClassicRounds}});
     switch (start) {
         case SCENE_ID_ONLINE_LOBBY: goTo<OnlineLobby>(mode, rounds); break;
@@ -79,10 +79,12 @@ void Monkey::setOut(SceneId start) {
             goTo<GameplayScene>(mode, "", 0, rounds, "");
             break;
         case SCENE_ID_PWF_MATCH_MAKING:
-            // The game finds its way back into a room that its player is in.
+            // The lobby offers the way back into a room that its player is in.
             stop();
             connectPeer(playersAccount).emit(EMIT_CREATE_ROOM, {{"lobbyId", 0}, {"rounds", rounds}});
             launch();
+            waitFor("Resume");
+            tap("Resume");
             break;
         default: break;
     }

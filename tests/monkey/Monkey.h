@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/base/Random.h"
+#include "engine/base/Strings.h"
 #include "support/LobbyTest.h"
 
 namespace Tarlow {

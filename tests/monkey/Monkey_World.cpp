@@ -1,5 +1,5 @@
 #include "engine/io/Json.h"
-#include "friends/Challenges.h"
+#include "friends/FriendTypes.h"
 #include "monkey/Monkey.h"
 
 namespace Tarlow {
@@ -70,7 +70,7 @@ void Monkey::letFriendAct() {
             return emit(EMIT_CHALLENGE_ACK, {{"friendId", player}, {"flag", CHALLENGE_FLAG_REQUEST}});
         case 1:
             return emit(EMIT_CHALLENGE_ACK,
-                        {{"challengeId", companion->last(SOCKET_EVENT_CHALLENGE_REQUEST)["challenge"]["_id"]},
+                        {{"challengeId", companion->last(ZServer::SOCKET_EVENT_CHALLENGE_REQUEST)["challenge"]["_id"]},
                          {"flag", dice.between(2, 4)}});
         case 2: return emit(EMIT_FRIEND_REQUEST, {{"friendId", player}});
         case 3: return emit(EMIT_FRIEND_ACK, {{"friendId", player}, {"actionType", dice.between(1, 2)}});
