@@ -4,7 +4,6 @@ import { parseObject, patch } from "./values.mjs";
 function addCommands(service) {
   const { accounts, clock, faults, sockets } = service;
   const commands = {
-    status() {},
     step: ({ ms, to = clock.now + ms }) => clock.advanceTo(check.int(Math.floor(to), 0, Infinity)),
     seed: ({ seed }) => service.random.seed(seed),
     fault: (fault) => faults.add(fault),
@@ -46,12 +45,15 @@ export function drive(service) {
     return handler(Object.defineProperty(command, "account", { get: findAccount }));
   };
   return (line) => {
-    let outcome;
-    service.perform(
-      () => run(line),
-      (result) => (outcome = { ok: true, result }),
-      (refusal) => (outcome = { ok: false, error: refusal.message }),
-    );
+    let outcome = { ok: true };
+    // A test asks for the status all the time, and that leaves nothing to save.
+    if (parseObject(line)?.do !== "status") {
+      service.perform(
+        () => run(line),
+        (result) => (outcome = { ok: true, result }),
+        (refusal) => (outcome = { ok: false, error: refusal.message }),
+      );
+    }
     const { clock, faults, sockets } = service;
     const traffic = { held: faults.held, sockets: sockets.counts };
     return JSON.stringify({ ...outcome, now: clock.now, nextTimer: clock.nextTimer, ...traffic });

@@ -50,6 +50,11 @@ Hud* Hud::getInstance(Size size) {
 Hud* Hud::showOn(Node* screen, const ZLayer::LayoutData& element) {
     Hud* display = getInstance({visibleSize().width, element.size.height});
     display->refreshComponents();
+    // At once: by the next frame the player may have left the main lobby, and the profile would never be built.
+    if (!display->coins.icon) {
+        for (const std::string& sheet : hudAssetList.plistList) pictures().loadSheet(sheet);
+        display->WidgetAssetsLoaded();
+    }
     return addTo(screen, display, element);
 }
 

@@ -42,7 +42,6 @@ void Monkey::run(int seedToPlay, int events) {
     for (; event < events && !HasFailure(); ++event) {
         if (event % kEventsPerMood == 0) changeMood();
         act();
-        if (runningEngine().hasQuit()) restart();
         if (chance(mood.framePercent)) frame(mood.frameTime);
         if (event % kEventsPerDrawing == 0) runningEngine().draw();
         if (ignoredFor > kSuspiciousTime) expectInputWithinAMinute();
@@ -107,6 +106,8 @@ void Monkey::changeMood() {
     changeNetwork();
     changeHost();
     if (chance(25)) changeFortune();
+    // Loading costs as much as hundreds of events, so the monkey also plays on after it has asked to quit.
+    if (chance(4)) restart();
 }
 
 void Monkey::act() {
@@ -119,7 +120,6 @@ void Monkey::act() {
         {30, &Monkey::holdControl}, {20, &Monkey::spinWheel},      {40, &Monkey::pressBack},
         {40, &Monkey::pressAnyKey}, {50, &Monkey::typeAnything},   {15, &Monkey::rotate},
         {7, &Monkey::leaveAndReturn}, {25, &Monkey::letFriendAct}, {2, &Monkey::cutSocket},
-        {1, &Monkey::restart},
     };
     const int scene = scenes().currentSceneId;
     const bool isAtTable = scene == SCENE_ID_GAMEPLAY || scene == SCENE_ID_OFFLINE_GAMEPLAY;
@@ -166,7 +166,7 @@ void Monkey::expectInputWithinAMinute() {
         for (float passed = 0; passed < 1; passed += kSlowFrame) frame(kSlowFrame);
     }
     picture("Monkey_Stuck");
-    ADD_FAILURE() << screens << " took no input for a minute; it says " << testing::PrintToString(shownTexts());
+    ADD_FAILURE() << screens << " took no input for a minute";
 }
 
 // Flushed, since the next thing may be a crash.

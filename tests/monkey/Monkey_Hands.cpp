@@ -20,6 +20,10 @@ bool listensForTouches(const Node& node) {
            std::ranges::any_of(node.listeners(), [](const auto& entry) { return bool(entry.listener->touchBegan); });
 }
 
+bool coversScreen(const Node& node) {
+    return std::ranges::any_of(node.listeners(), [](const auto& entry) { return entry.listener->swallowsWheel; });
+}
+
 std::string describe(const Node& node) {
     const Vec2 middle = node.getWorldBounds().centre();
     return formatted("\"%s\" at %.0f,%.0f", node.getName().c_str(), middle.x, middle.y);
@@ -34,7 +38,7 @@ std::vector<Node*> Monkey::controls() const {
     for (Node* node : stage().nodesFromTop()) {
         if (!listensForTouches(*node)) continue;
         if (dynamic_cast<Layer*>(node)) {
-            if (node->listeners().back().listener->swallowsWheel) break;
+            if (coversScreen(*node)) break;
             continue;
         }
         const Vec2 middle = node->toWorld(node->getContentSize().centre());

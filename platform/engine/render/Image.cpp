@@ -48,9 +48,12 @@ Image Image::blank(int width, int height) {
 }
 
 std::optional<Image> Image::decode(std::string_view bytes) {
-    const Surface loaded = load(bytes);
+    Surface loaded = load(bytes);
     if (!loaded || loaded->w > kLongestSide || loaded->h > kLongestSide) return std::nullopt;
-    const Surface rgba{SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface};
+    // Most sheets come in the right form, and a copy of one is megabytes.
+    const bool isRgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32;
+    const Surface rgba{isRgba ? loaded.release() : SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0),
+                       SDL_FreeSurface};
     if (!rgba) return std::nullopt;
 
     const auto* first = static_cast<const std::uint8_t*>(rgba->pixels);

@@ -28,7 +28,8 @@ constexpr InventoryType kStockedTypes[] = {INVENTORY_TYPE_CARD_BACK, INVENTORY_T
 
 InventoryPopup::InventoryPopup(InventoryType tab) : GamePopup(InventoryPopupAssetList, POPUP_ID_INVENTORY), tabs(tab) {
     init(true);
-    popups().removeAllPopups();
+    // Off the screen too: a popup that is only forgotten could never be closed again.
+    while (ZLayer::ZPopup* open = popups().getTopPopup()) popups().discard(open);
     logEvents();
 }
 
