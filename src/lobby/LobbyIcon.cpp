@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/screen/Waiting.h"
 #include "engine/base/Strings.h"
 #include "lobby/Seating.h"
 #include "lobby/Stakes.h"
@@ -107,10 +108,10 @@ void LobbyIcon::onButtonClicked() {
     game().playSFX(ZLayer::kTapSound);
     if (!chooseAffordableLobby(lobbyId(), "out_of_coins_lobby_selection")) return;
 
-    showLoader(true);
     if (scene == SCENE_ID_PWF_LOBBY) {
-        return sockets().emit(EMIT_CREATE_ROOM, {{"lobbyId", lobby["lobbyId"].asDouble()}, {"rounds", rounds}});
+        return emitAndWait(EMIT_CREATE_ROOM, {{"lobbyId", lobby["lobbyId"].asDouble()}, {"rounds", rounds}});
     }
+    showLoader(true);
     seatPlayerAlone();
     goTo<GameplayScene>(rounds == kQuickRounds ? GAME_MODE_QUICK : GAME_MODE_CLASSIC, "", lobbyId(), rounds, "");
 }

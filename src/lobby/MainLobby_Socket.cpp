@@ -1,5 +1,6 @@
 // What the service pushes to the lobby, and its answers to what the lobby and its popups emit.
 #include "friends/FriendTypes.h"
+#include "core/screen/Waiting.h"
 #include "friends/banners/FriendLimit.h"
 #include "friends/banners/PWFNotification.h"
 #include "friends/banners/PWFRequest.h"
@@ -13,7 +14,6 @@
 #include "lobby/Stakes.h"
 #include "rewards/LevelUp.h"
 #include "server/ServerManager.h"
-#include "server/SocketManager.h"
 #include "table/OnlineGame.h"
 
 namespace Tarlow {
@@ -58,8 +58,7 @@ void onChallengeAck(int status, const Value& data) {
         showLoader(false);
     } else if (status == kAckOk && !data.isNull()) {
         if (data["flag"].asInt() == CHALLENGE_FLAG_ACCEPT) {
-            showLoader(true);
-            sockets().emit(EMIT_JOIN_ROOM, ValueMap{{"privateCode", game().getStringForKey("privateCode")}});
+            emitAndWait(EMIT_JOIN_ROOM, ValueMap{{"privateCode", game().getStringForKey("privateCode")}});
         }
         refreshFriendsTab(TAB_TYPE_REQUESTS);
     }

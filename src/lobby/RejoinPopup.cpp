@@ -1,5 +1,6 @@
 #include "lobby/RejoinPopup.h"
 
+#include "core/screen/Waiting.h"
 #include "engine/base/Strings.h"
 #include "framework/ZSerialisationUtil.h"
 #include "lobby/ResumeTable.h"
@@ -40,9 +41,8 @@ void RejoinPopup::HD_onReconnectBtnClick(ZLayer::ZButton*) {
         const Value& pointsTable = game().playerVO->getVO()[PlayerDetailVO::kPointsTable].at(0);
         return close(ZLayer::ZSerialisationUtil::getStringFromValueMap(pointsTable.asMap()));
     }
-    showLoader(true);
     close();
-    sockets().emit(EMIT_TABLE_INIT, unfinishedTable());
+    emitAndWait(EMIT_TABLE_INIT, unfinishedTable());
 }
 
 void RejoinPopup::HD_onExitBtnClick(ZLayer::ZButton*) { sockets().emit(EMIT_LEAVE_GAME, unfinishedTable()); }

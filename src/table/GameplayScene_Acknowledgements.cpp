@@ -1,3 +1,4 @@
+#include "core/screen/Waiting.h"
 #include "friends/Challenges.h"
 #include "friends/banners/FriendLimit.h"
 #include "lobby/Hud.h"
@@ -75,7 +76,7 @@ void GameplayScene::onTableJoined(const Value& data, bool asFirstGame) {
 
 void GameplayScene::onTableLeft() {
     if (challengeAccepted) {
-        showLoader(true);
+        waitForSocketAnswer();
         answerChallenge(game().getStringForKey("challengeId"), CHALLENGE_FLAG_ACCEPT);
     } else if (curState != TABLE_STATE_RESULT) {
         leaveForMainLobby();

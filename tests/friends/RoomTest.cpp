@@ -106,6 +106,24 @@ TEST_F(RoomTest, AFullRoomStartsByItself) {
     EXPECT_EQ(coinsOnService(myId), kPurse - kStake);
 }
 
+TEST_F(RoomTest, AnOwnerIsNotTrappedByALongAbsenceOrALostAnswer) {
+    createQuickRoom();
+    runningEngine().setInBackground(true);
+    jump(70);
+    runningEngine().setInBackground(false);
+    reconnect();
+
+    service.fault(EMIT_LEAVE_ROOM, {{"drop", true}});
+    tap("btn_back");
+    tap("Leave");
+    wait(15);
+    EXPECT_TRUE(isLoaderShown());
+    wait(6);
+    EXPECT_THAT(host.toasts, Contains("No internet connection!"));
+    tap("Leave");
+    arriveIn<MainLobby>();
+}
+
 TEST_F(RoomTest, OwnershipPassesOnAsOwnersLeave) {
     Peer& mira = addPlayer("Mira");
     Peer& ravi = addPlayer("Ravindranath Rao");

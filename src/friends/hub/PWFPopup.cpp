@@ -1,5 +1,6 @@
 #include "friends/hub/PWFPopup.h"
 
+#include "core/screen/Waiting.h"
 #include "core/Settings.h"
 #include "core/data/TutorialFlag.h"
 #include "core/screen/Ads.h"
@@ -9,7 +10,6 @@
 #include "friends/room/PWFLobby.h"
 #include "lobby/AccountLink.h"
 #include "lobby/Stakes.h"
-#include "server/SocketManager.h"
 
 namespace Tarlow {
 namespace {
@@ -103,9 +103,8 @@ void PWFPopup::onJoinClicked(ZLayer::ZButton*) {
     if (code.size() < kShortestCode) return;
 
     // The main lobby takes the acknowledgement, and opens the room.
-    showLoader(true);
     game().setStringForKey("privateCode", code);
-    sockets().emit(EMIT_JOIN_ROOM, {{"privateCode", code}});
+    emitAndWait(EMIT_JOIN_ROOM, {{"privateCode", code}});
 }
 
 void PWFPopup::HD_OnChallengeBtnClick(ZLayer::ZButton*) {

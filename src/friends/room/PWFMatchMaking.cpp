@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/screen/Waiting.h"
+#include "core/ScreenCalls.h"
 #include "core/screen/Ads.h"
 #include "core/screen/Texts.h"
 #include "framework/ZProfilePic.h"
@@ -131,8 +133,7 @@ void PWFMatchMaking::stopSearchSound() { game().stopSounds(std::exchange(matchma
 
 void PWFMatchMaking::onStartBtnClick(ZLayer::ZButton*) {
     if (playerCount() < kFewestPlayers || !isOwner()) return;
-    showLoader(true);
-    sockets().emit(EMIT_START_GAME);
+    emitAndWait(EMIT_START_GAME);
 }
 
 void PWFMatchMaking::startIfFull() {
@@ -268,7 +269,13 @@ void PWFMatchMaking::onNoInternetPopup() {
 
 void PWFMatchMaking::onGameInterrupt(bool isBack) {
     const bool hasReturned = std::exchange(wasInBackground, !isBack) && isBack;
-    if (hasReturned && sockets().isConnected() && !isOwner()) updateSceneAfterInterruption();
+    if (!hasReturned) return;
+    if (sockets().isConnected()) {
+        if (!isOwner()) updateSceneAfterInterruption();
+    } else if (!popups().getPopupWithId(POPUP_ID_NO_INTERNET)) {
+        // A long stay in the background ends the connection without a word.
+        screenCalls::showNoInternetPopup();
+    }
 }
 
 void PWFMatchMaking::updateSceneAfterInterruption() {
@@ -279,7 +286,7 @@ void PWFMatchMaking::updateSceneAfterInterruption() {
 
 void PWFMatchMaking::onProfileLoadComplete(ErrorCode code) {
     if (code == ERROR_CODE_OK && !game().isMaintenaceOn()) {
-        return sockets().emit(EMIT_TABLE_INIT,
+        return emitAndWait(EMIT_TABLE_INIT,
                               {{"tableId", game().playerVO->getStrValueFor(PlayerDetailVO::kTableId)}});
     }
     showLoader(false);

@@ -1,6 +1,6 @@
 #include "friends/room/PWFRoomExit.h"
 
-#include "server/SocketManager.h"
+#include "core/screen/Waiting.h"
 
 namespace Tarlow {
 
@@ -13,8 +13,7 @@ Dialog::Content PWFRoomExit::describe() {
 }
 
 void PWFRoomExit::HD_onExitBtnClick(ZLayer::ZButton*) {
-    showLoader(true);
-    sockets().emit(EMIT_LEAVE_ROOM, {{"tableId", tableId}});
+    emitAndWait(EMIT_LEAVE_ROOM, {{"tableId", tableId}});
 }
 
 }  // namespace Tarlow
