@@ -1,6 +1,6 @@
 // What the service pushes to the lobby, and its answers to what the lobby and its popups emit.
-#include "friends/FriendTypes.h"
 #include "core/screen/Waiting.h"
+#include "friends/FriendTypes.h"
 #include "friends/banners/FriendLimit.h"
 #include "friends/banners/PWFNotification.h"
 #include "friends/banners/PWFRequest.h"

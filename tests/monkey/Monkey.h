@@ -14,7 +14,7 @@ class Monkey : public support::LobbyTest {
 public:
     /// Seeds that follow each other set out from each of these in turn.
     static constexpr SceneId kStarts[] = {
-        SCENE_ID_SPLASH,           SCENE_ID_LOGIN,         SCENE_ID_MAIN_LOBBY,    SCENE_ID_ONLINE_LOBBY,
+        SCENE_ID_SPLASH,           SCENE_ID_LOGIN,         SCENE_ID_MAIN_LOBBY,       SCENE_ID_ONLINE_LOBBY,
         SCENE_ID_GAMEPLAY,         SCENE_ID_PWF_LOBBY,     SCENE_ID_PWF_MATCH_MAKING, SCENE_ID_OFFLINE_LOBBY,
         SCENE_ID_OFFLINE_GAMEPLAY, SCENE_ID_FTUE_GAMEPLAY,
     };

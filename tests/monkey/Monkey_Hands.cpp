@@ -11,8 +11,8 @@ namespace {
 constexpr Vec2 kThrow{0, 200};
 
 const std::string kTexts[] = {
-    "a",       "Mira", "123456",       "0",          " ",      "asha@example.com", "नमस्ते",
-    "😀👍🏽", "%s%n%d", "<b>&amp;</font", "\"\\{[", "\n\t", "\xff\xc3",         std::string(300, 'W'),
+    "a",      "Mira",           "123456", "0",    " ",        "asha@example.com",    "नमस्ते", "😀👍🏽",
+    "%s%n%d", "<b>&amp;</font", "\"\\{[", "\n\t", "\xff\xc3", std::string(300, 'W'),
 };
 
 bool listensForTouches(const Node& node) {

@@ -59,7 +59,8 @@ void Monkey::letFriendAct() {
         companion->emit(number, payload);
     };
     const Value player = service.player;
-    const auto* code = scenes().currentSceneId == SCENE_ID_PWF_MATCH_MAKING ? dynamic_cast<Label*>(find("roomCode")) : nullptr;
+    const auto* code =
+        scenes().currentSceneId == SCENE_ID_PWF_MATCH_MAKING ? dynamic_cast<Label*>(find("roomCode")) : nullptr;
     if (code && chance(70)) {
         emit(EMIT_JOIN_ROOM, {{"privateCode", code->getText()}});
         return emit(EMIT_START_GAME);

@@ -1,10 +1,10 @@
 #include "friends/hub/PWFPopup.h"
 
-#include "core/screen/Waiting.h"
 #include "core/Settings.h"
 #include "core/data/TutorialFlag.h"
 #include "core/screen/Ads.h"
 #include "core/screen/Controls.h"
+#include "core/screen/Waiting.h"
 #include "framework/ZSerialisationUtil.h"
 #include "friends/Challenges.h"
 #include "friends/room/PWFLobby.h"

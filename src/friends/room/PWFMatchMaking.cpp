@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/screen/Waiting.h"
 #include "core/ScreenCalls.h"
 #include "core/screen/Ads.h"
 #include "core/screen/Texts.h"
+#include "core/screen/Waiting.h"
 #include "framework/ZProfilePic.h"
 #include "framework/ZSerialisationUtil.h"
 #include "friends/banners/PWFNotification.h"
@@ -286,8 +286,7 @@ void PWFMatchMaking::updateSceneAfterInterruption() {
 
 void PWFMatchMaking::onProfileLoadComplete(ErrorCode code) {
     if (code == ERROR_CODE_OK && !game().isMaintenaceOn()) {
-        return emitAndWait(EMIT_TABLE_INIT,
-                              {{"tableId", game().playerVO->getStrValueFor(PlayerDetailVO::kTableId)}});
+        return emitAndWait(EMIT_TABLE_INIT, {{"tableId", game().playerVO->getStrValueFor(PlayerDetailVO::kTableId)}});
     }
     showLoader(false);
     if (code != ERROR_CODE_OK && code != ERROR_CODE_UNAUTHORIZED)

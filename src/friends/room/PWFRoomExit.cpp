@@ -12,8 +12,6 @@ Dialog::Content PWFRoomExit::describe() {
             .exit = {"Leave", handler(&PWFRoomExit::HD_onExitBtnClick)}};
 }
 
-void PWFRoomExit::HD_onExitBtnClick(ZLayer::ZButton*) {
-    emitAndWait(EMIT_LEAVE_ROOM, {{"tableId", tableId}});
-}
+void PWFRoomExit::HD_onExitBtnClick(ZLayer::ZButton*) { emitAndWait(EMIT_LEAVE_ROOM, {{"tableId", tableId}}); }
 
 }  // namespace Tarlow

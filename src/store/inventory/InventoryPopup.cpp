@@ -98,7 +98,9 @@ void InventoryPopup::logEvents() const {
 
 void InventoryPopup::onDismissPopup(int popupId, std::string data) {
     if (popupId != POPUP_ID_INVENTORY_PURCHASED) return;
-    if (ZSerialisationUtil::getValueMapFromString(data)["refreshList"].asBool()) getInventoryList();
+    if (!ZSerialisationUtil::getValueMapFromString(data)["refreshList"].asBool()) return;
+    showLoader(true);
+    getInventoryList();
 }
 
 void InventoryPopup::OnOrientationchange(int) {

@@ -64,7 +64,8 @@ void InventoryPurchased::onSelectRequestResponse(ErrorCode code, const std::stri
 }
 
 void InventoryPurchased::onProfileFetched(ErrorCode code) {
-    if (code != ERROR_CODE_OK) return showLoader(false);
+    showLoader(false);
+    if (code != ERROR_CODE_OK) return;
     screenCalls::refreshHud();
     popups().dismissPopup(this, R"({"refreshList":true})");
 }
