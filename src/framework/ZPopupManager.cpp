@@ -3,25 +3,12 @@
 #include <algorithm>
 
 #include "engine/Runtime.h"
-#include "engine/scene/Stage.h"
 #include "framework/AppHooks.h"
+#include "framework/InputPause.h"
 #include "framework/ZButton.h"
 #include "framework/ZSceneManager.h"
 
 namespace ZLayer {
-namespace {
-
-/// Until a popup has joined the scene it covers nothing, and a double tap would open it twice.
-void blockTouchesUntilNextPass() {
-    auto* blocker = make<Layer>();
-    blocker->addListener(touchBlocker());
-    stage().overlay()->addChild(blocker);
-    post([blocker = WeakPtr(blocker)] {
-        if (blocker) blocker->removeFromParent();
-    });
-}
-
-}  // namespace
 
 ZPopupManager* ZPopupManager::instance = nullptr;
 
@@ -30,7 +17,7 @@ ZPopupManager* ZPopupManager::GetInstance() { return singleton(instance); }
 void ZPopupManager::AddAndShowPopup(ZPopup* popup, int zOrder) {
     app::playSFX("sounds/17_PopupOpenSFX.mp3");
     AddPopupToQueue(popup);
-    blockTouchesUntilNextPass();
+    pauseInputUntilNextPass();
     post([this, zOrder, popup = WeakPtr(popup), scene = WeakPtr(ZSceneManager::getInstance()->getCurrentScene())] {
         if (!isOpen(popup)) return;
         // Left on the stack without a scene, it would swallow the reports of later popups.

@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/scene/Stage.h"
+#include "framework/InputPause.h"
 
 namespace ZLayer {
 
@@ -13,6 +14,7 @@ void ZSceneManager::replaceSceneWith(ZScene* scene) {
     previousSceneId = std::exchange(currentSceneId, scene->getSceneId());
     currentScene = scene;
     stage().showScene(scene);
+    pauseInputUntilNextPass();
 }
 
 }  // namespace ZLayer
