@@ -1,6 +1,7 @@
 #include "engine/io/JsonDocument.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include <rapidjson/stringbuffer.h>
@@ -20,11 +21,35 @@ bool fitsDepth(const rapidjson::Value& node, int levels) {
 
 std::string textOf(const rapidjson::Value& node) { return {node.GetString(), node.GetStringLength()}; }
 
+template <class Number>
+bool readWhole(std::string_view text, Number& number) {
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    return error == std::errc{} && end == text.end();
+}
+
+/// Converts the numbers itself, and refuses those that no double holds: on an exponent near -2³¹ the library's own
+/// conversion overflows the index into its table of powers.
+struct NumberCheckingDocument : rapidjson::Document {
+    bool RawNumber(const char* digits, rapidjson::SizeType length, bool /*copy*/) {
+        const std::string_view text(digits, length);
+        if (std::int64_t number = 0; readWhole(text, number)) return Int64(number);
+        if (std::uint64_t number = 0; readWhole(text, number)) return Uint64(number);
+        double number = 0;
+        return readWhole(text, number) && Double(number);
+    }
+};
+
 }  // namespace
 
 bool parseDocument(std::string_view text, rapidjson::Document& document) {
-    document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-    return !document.HasParseError() && fitsDepth(document, kDeepestNesting);
+    constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
+    rapidjson::MemoryStream bytes(text.data(), text.size());
+    rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> input(bytes);
+    rapidjson::Reader reader;
+    NumberCheckingDocument parsed;
+    auto read = [&](rapidjson::Document&) { return !reader.Parse<kFlags>(input, parsed).IsError(); };
+    document.Swap(parsed.Populate(read));
+    return !reader.HasParseError() && fitsDepth(document, kDeepestNesting);
 }
 
 std::string writeDocument(const rapidjson::Value& root) {
