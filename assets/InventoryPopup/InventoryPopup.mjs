@@ -138,6 +138,7 @@ export default [
     "Card Backs": "कार्ड बैक",
     Frames: "फ़्रेम",
     Avatars: "अवतार",
+    Emojis: "इमोजी",
     Use: "इस्तेमाल करें",
     "In Use": "इस्तेमाल में",
     "Watch Ad": "विज्ञापन देखें",
@@ -147,6 +148,7 @@ export default [
     "You can now use this card back during gameplay.": "अब आप खेल में यह कार्ड बैक इस्तेमाल कर सकते हैं।",
     "You can now use this frame for your profile.": "अब आप अपनी प्रोफ़ाइल पर यह फ़्रेम लगा सकते हैं।",
     "You can now use this avatar for your profile.": "अब आप अपनी प्रोफ़ाइल पर यह अवतार लगा सकते हैं।",
+    "You can now express yourself using these in the game.": "अब आप खेल में इनसे अपने मन की बात कह सकते हैं।",
   }),
 
   // The items' names.

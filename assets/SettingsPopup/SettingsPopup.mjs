@@ -148,5 +148,10 @@ export default [
     "More Games": "और गेम",
     "Save Progress": "प्रगति सहेजें",
     "Change Device": "डिवाइस बदलें",
+    "Version %s": "वर्शन %s",
+    "Player ID - %s": "प्लेयर ID - %s",
+    // Each language keeps a name that its own readers can find.
+    English: "English",
+    Hindi: "हिंदी",
   }),
 ];

@@ -1,4 +1,5 @@
 #include "core/native/Native.h"
+#include "core/screen/Texts.h"
 #include "settings/SettingsPopup.h"
 
 namespace Tarlow {
@@ -65,10 +66,10 @@ Node* SettingsPopup::CreateCustomLayoutObject(LayoutData element) {
 Node* SettingsPopup::addLabel(const LayoutData& element) {
     if (element.name == "header") return add(header("SETTINGS", 55), element);
     if (element.name == "version")
-        return add(label("Version " + native().getVersionCode(), {.size = kFooterTextSize}), element);
+        return add(label(filledText("Version %s", {native().getVersionCode()}), {.size = kFooterTextSize}), element);
     if (element.name == "playerID") {
         const std::string id = game().playerVO->getStrValueFor(PlayerDetailVO::kPlayerId);
-        return add(label("Player ID - " + id, rowText(kFooterTextSize).within(element.size)), element);
+        return add(label(filledText("Player ID - %s", {id}), rowText(kFooterTextSize).within(element.size)), element);
     }
     for (const auto& [name, text, style] : kCaptions) {
         if (element.name == name) return add(label(text, style.within(element.size)), element);
