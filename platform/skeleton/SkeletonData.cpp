@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 #include "engine/Runtime.h"
 #include "engine/actions/Easing.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/render/Pictures.h"
+#include "skeleton/Atlas.h"
 
 namespace engine {
 namespace {
@@ -44,18 +44,13 @@ float shareAlong(Data::Ease kind, float t) {
     return t;
 }
 
-/// The first line names the image; each further one is "x y width height name".
 std::optional<Data::Regions> readAtlas(const std::string& path) {
-    std::istringstream lines(files().read(path).value_or(""));
-    std::string name;
-    if (!std::getline(lines, name) || !isPlainPathComponent(name)) return std::nullopt;
-    const SpriteFrame page = pictures().tryFile(folderOf(path) + name);
+    const std::optional<Atlas> atlas = parseAtlas(files().read(path).value_or(""));
+    const SpriteFrame page = atlas ? pictures().tryFile(folderOf(path) + atlas->image) : SpriteFrame{};
     if (!page) return std::nullopt;
 
     Data::Regions regions;
-    for (int x, y, width, height; lines >> x >> y >> width >> height >> std::ws && std::getline(lines, name);) {
-        regions[name] = {page.texture, {{x, y}, {width, height}}};
-    }
+    for (const auto& [name, area] : atlas->areas) regions[name] = {page.texture, area};
     return regions;
 }
 

@@ -41,7 +41,8 @@ protected:
     /// A copy of the running game saves edition after edition, and is killed when its files have changed so many
     /// times. Returns the last edition that it finished.
     int saveUntilKilled(int savedEdition, int changes) {
-        void* shared = mmap(nullptr, sizeof(std::atomic_int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        void* shared =
+            mmap(nullptr, sizeof(std::atomic_int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
         std::atomic_int& finished = *new (shared) std::atomic_int(savedEdition);
         const int watch = inotify_init();
         for (const std::string& folder : {home.path(), folderOf(game().playerVO->getFileName())}) {

@@ -51,7 +51,8 @@ TEST(ValueTest, TheWrongContainerReadsAsEmptyAndNoneDiffersFromFalse) {
 
 TEST(ValueTest, JsonWithANumberThatNoDoubleHoldsIsRefused) {
     EXPECT_EQ(parseJson("[-0, -1.5e2, 25E-2, 18446744073709551616]"), Value(ValueVector{0, -150, 0.25f, 0x1p64f}));
-    for (const char* text : {"[0.00000000001e-2147483639]", "[1e400]", "[10e308]"}) EXPECT_FALSE(parseJson(text)) << text;
+    for (const char* text : {"[0.00000000001e-2147483639]", "[1e400]", "[10e308]"})
+        EXPECT_FALSE(parseJson(text)) << text;
 }
 
 TEST_F(DataTest, APropertyListIsReadWholeOrNotAtAll) {
