@@ -123,7 +123,7 @@ TEST_F(OnlineGame, TheResultTellsTheArenaPointsAndANewLevel) {
     tableOnService({{"round", ValueMap{{"captured", captured}}}});
 
     waitFor<RoundOverPopup>();
-    wait(0.6f);
+    wait(0.4f);
     picture("RoundOverPopup_arena");
     ASSERT_TRUE(sees("Arena Progress"));
     const Node* stripsBase = find<ArenaNotification>()->getChildren().front();
