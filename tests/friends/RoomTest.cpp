@@ -1,3 +1,4 @@
+#include "core/screen/Texts.h"
 #include "friends/FriendsRoom.h"
 #include "friends/room/PWFLobby.h"
 #include "table/RoundOverPopup.h"
@@ -135,13 +136,14 @@ TEST_F(RoomTest, OwnershipPassesOnAsOwnersLeave) {
     picture("PWFMatchMaking_guest");
 
     mira.emit(EMIT_LEAVE_ROOM);
-    waitFor("Mira has left the room, Ravindranath Rao is now the admin. He will decide when to start the game.");
+    waitFor(filledText("%s has left the room, %s is now the admin. He will decide when to start the game.",
+                       {"Mira", "Ravindranath Rao"}));
     ravi.emit(EMIT_LEAVE_ROOM);
     wait(0.5f);
     picture("PWFAdminChange");
-    EXPECT_TRUE(
-        sees("Ravindranath Rao has left the room, you are now the admin. As an Admin, you can decide when to "
-             "start the game."));
+    EXPECT_TRUE(sees(
+        filledText("%s has left the room, you are now the admin. As an Admin, you can decide when to start the game.",
+                   {"Ravindranath Rao"})));
     tap("Okay");
     EXPECT_FALSE(sees("ADMIN TRANSFER"));
     EXPECT_TRUE(sees("Start"));
