@@ -2,7 +2,7 @@
 // The rest is the tutorial's alone.
 import { anchored, element, layout, texts } from "../kit/index.mjs";
 
-const speech = [480, 410, 760, 250];
+const speech = [480, 404, 760, 244];
 const bidHint = [-440, 410, 640, 180];
 
 export default [

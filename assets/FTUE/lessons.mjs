@@ -1,6 +1,9 @@
 // What the dealer says in the tutorial. The table turns HEART, SPADE, A_GREEN and 2_RED into signs and coloured ranks.
 import { texts } from "../kit/index.mjs";
 
+/** A text that brings its own font is shown as it is: these have the bubble to themselves, and may fill it. */
+const large = (...languages) => languages.map((text) => `<font size='42'>${text}</font>`);
+
 const LESSONS = {
   WELCOME_DIALOG: [
     "shall I show you how to play Tarlow? It takes only a minute.",
@@ -15,31 +18,31 @@ const LESSONS = {
     "Follow the suit HEART that was led. Swipe or double tap a card to play it.",
     "चले गए रंग HEART का ही पत्ता चलें। पत्ते को ऊपर खींचें या दो बार टैप करें।",
   ],
-  PLAYER_HAND_WIN: [
+  PLAYER_HAND_WIN: large(
     "The highest card of the suit that was led wins the hand.",
     "चले गए रंग का सबसे बड़ा पत्ता हाथ जीतता है।",
-  ],
-  INGAME_CARD_WIN: [
+  ),
+  INGAME_CARD_WIN: large(
     "In every suit, A_GREEN is the highest card and 2_RED is the lowest.",
     "हर रंग में A_GREEN सबसे बड़ा और 2_RED सबसे छोटा पत्ता है।",
-  ],
-  INGAME_THROW_TRUMP: [
+  ),
+  INGAME_THROW_TRUMP: large(
     "Out of the suit? Play a spade SPADE. Spades are trumps and beat every other suit.",
     "उस रंग का पत्ता नहीं है? हुकुम SPADE चलें। हुकुम तुरुप है और हर रंग को काटता है।",
-  ],
-  INGAME_BIGGEST_TRUMP: [
+  ),
+  INGAME_BIGGEST_TRUMP: large(
     "The biggest trump wins. Play your ace of SPADE to take this hand!",
     "सबसे बड़ा तुरुप जीतता है। यह हाथ जीतने के लिए SPADE का इक्का चलें!",
-  ],
-  PLAYER_WON_HAND: ["Well done, the hand is yours!", "शाबाश, यह हाथ आपका हुआ!"],
-  INGAME_SCORE_SUMMARY: [
+  ),
+  PLAYER_WON_HAND: large("Well done, the hand is yours!", "शाबाश, यह हाथ आपका हुआ!"),
+  INGAME_SCORE_SUMMARY: large(
     "Win as many hands as you bid to score your bid. Fall short, and you lose it.",
     "बोली जितने हाथ जीतें तो उतने अंक मिलेंगे। कम जीते तो उतने अंक कटेंगे।",
-  ],
-  GAME_WIN_MESSAGE: [
+  ),
+  GAME_WIN_MESSAGE: large(
     "The highest score after the last round wins the game. Good luck!",
     "आखिरी राउंड के बाद सबसे ज़्यादा अंक वाला जीतता है। शुभकामनाएँ!",
-  ],
+  ),
 };
 
 export default [texts(LESSONS, "ftueDB.plist")];

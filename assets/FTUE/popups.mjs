@@ -3,9 +3,12 @@ import {
   art,
   at,
   element,
+  ellipse,
   emoji,
   glow,
   layout,
+  palette,
+  radial,
   rays,
   shadowed,
   sheet,
@@ -21,7 +24,7 @@ const example = (y, name) => [
   element("Rect", "Common/Inner_Layer", 0, y - 14, 1110, 240),
   element("Rect", "Upper_Base", 0, y + 104, 420, 80),
   element("Label", name, 0, y + 104),
-  element("Label", `${name}Msg`, 0, y - 22, 1100, 150),
+  element("Label", `${name}Msg`, 0, y - 46, 1100, 150),
 ];
 
 const graduation = art(
@@ -34,12 +37,28 @@ const graduation = art(
   at(300, 190, sparkle(32)),
 );
 
+// Opaque at its heart: it hides the lobby's dealer, who stands at the same place behind this popup's.
+const spotlight = art(
+  200,
+  320,
+  ellipse(
+    100,
+    160,
+    100,
+    160,
+    radial(palette.purple, [0.4, palette.violet], [0.72, palette.plum], `${palette.night}00`),
+  ),
+);
+
 export default [
   layout("FTUE/FTUEWelcome", [
+    element("ScBo", "spotlight", -680, -80, 860, 1640),
     shifted(150, 0, [
       element("Rect", "bg", 0, 0, 1120, 640),
       element("Label", "title", ...titleSpot(640)),
-      element("Label", "hi", ...titleSpot(636)),
+      // The title's own plaque is too low for the greeting, so the usual one lies over it.
+      element("Bo", "Common/header", ...titleSpot(640)),
+      element("Label", "hi", ...titleSpot(640)),
       element("Rect", "Inner_Layer", 0, 58, 1010, 380),
       element("Rect", "msgText", 0, 58, 900, 360),
       element("Button2", "btn_no", -200, -220, 340, 108),
@@ -69,7 +88,7 @@ export default [
     element("Button2", "playAGame", 0, -252, 280, 96),
   ]),
 
-  sheet("FTUE/FTUE_UI.plist", { Inner_Layer: well(120, 120, { radius: 28 }), graduation }, "FTUE_UI"),
+  sheet("FTUE/FTUE_UI.plist", { Inner_Layer: well(120, 120, { radius: 28 }), graduation, spotlight }, "FTUE_UI"),
 
   texts({
     FTUE_HI: ["Hi!", "नमस्ते!"],
