@@ -4,7 +4,7 @@ import { hudElement } from "../Hud/Hud.mjs";
 import { CARD } from "./RoomIcon.mjs";
 
 const TAB = { y: 344, w: 460, h: 88, padding: 35 };
-const ROW_Y = -76;
+const ROW_Y = -114;
 
 const tab = (name, x) => [
   element("Tab", `Common/${name}`, x, TAB.y, TAB.w, TAB.h),
@@ -15,7 +15,7 @@ export default [
   layout("PWFLobby", [
     element("SBg", "menuBg"),
     // It reaches the right edge, so that the tiles run off the screen and not into thin air.
-    element("Rect", "scrollRect", 22, ROW_Y, 1876, CARD.h + 150),
+    element("Rect", "scrollRect", 22, ROW_Y, 1876, CARD.h + 130),
     element("Rect", "iconRect", 0, ROW_Y, CARD.w, CARD.h),
     tab("tab1", -TAB.w / 2),
     tab("tab2", TAB.w / 2),

@@ -26,12 +26,12 @@ import {
   vertical,
 } from "../kit/index.mjs";
 
-export const CARD = { w: 360, h: 570 };
+export const CARD = { w: 360, h: 650 };
 const RADIUS = 40;
 const RIM = 8;
-const PICTURE = { w: CARD.w - 2 * RIM, h: 200 };
-const PRIZE = { top: RIM + PICTURE.h, h: 124 };
-const FEE_TOP = 430;
+const PICTURE = { w: CARD.w - 2 * RIM, h: 256 };
+const PRIZE = { top: RIM + PICTURE.h, h: 132 };
+const FEE_TOP = 502;
 const STAKE_TONES = [tones.green, tones.teal, tones.blue, tones.violet, tones.pink, tones.red];
 
 /** The layout's y of a distance from the card's top. */
@@ -46,15 +46,15 @@ const card = art(
   rect(RIM, PRIZE.top + PRIZE.h, PICTURE.w, 12, 0, vertical("#00000070", "#00000000")),
   rect(RIM - 1, PRIZE.top, PICTURE.w + 2, PRIZE.h, 0, vertical("#fffbe0", "#fdeb9a", "#f7d25c")),
   rect(RIM, PRIZE.top + PRIZE.h - 4, PICTURE.w, 4, 0, "#d9921c"),
-  at(CARD.w / 2, FEE_TOP + 3, button(260, 80, tones.green)),
+  at(CARD.w / 2, FEE_TOP + 3, button(290, 88, tones.green)),
 );
 
 function stakePicture(tone, index) {
   const { w, h } = PICTURE;
   const glints = [
     [40, 52, 26],
-    [300, 150, 22],
-    [56, 160, 16],
+    [310, 130, 22],
+    [34, 190, 16],
   ];
   return art(
     w,
@@ -64,11 +64,11 @@ function stakePicture(tone, index) {
       rect(0, 0, w, h, 0, vertical(tone.lip, tone.base)),
       group(
         clippedTo(rect(0, 0, w, h, 0)),
-        ellipse(w / 2, 130, 190, 150, radial(tone.light, `${tone.light}00`)),
-        at(w / 2, 130, rays(440, "#ffffff", 16), { opacity: 0.45 }),
+        ellipse(w / 2, 160, 200, 180, radial(tone.light, `${tone.light}00`)),
+        at(w / 2, 160, rays(500, "#ffffff", 16), { opacity: 0.45 }),
       ),
       glints.map(([x, y, size]) => at(x, y, sparkle(size), { opacity: 0.85 })),
-      at(w / 2, index === 0 ? 108 : 122, coinPile(index + 1, index === 0 ? 200 : 180), shadowed(4, 4, "#10042880")),
+      at(w / 2, index === 0 ? 132 : 152, coinPile(index + 1, index === 0 ? 260 : 236), shadowed(4, 4, "#10042880")),
     ),
   );
 }
@@ -83,11 +83,11 @@ export default [
     element("Rect", "Arena/token-holder_crown-bg", 46, down(42), 56, 56),
     element("Rect", "Arena/arena_coin", 46, down(42), 50, 50),
     element("Label", "arenaPoint", 116, down(43)),
-    element("Label", "winUpto", 0, down(PRIZE.top + 34)),
-    amount("winAmt", down(PRIZE.top + 86)),
-    element("Label", "bet", 0, down(364)),
+    element("Label", "winUpto", 0, down(PRIZE.top + 37)),
+    amount("winAmt", down(PRIZE.top + 91)),
+    element("Label", "bet", 0, down(430)),
     amount("entryAmtText", down(FEE_TOP - 1)),
-    element("Label", "livePlayers", 0, down(514)),
+    element("Label", "livePlayers", 0, down(591)),
   ]),
 
   sheet("PWFLobby/PWFLobby.plist", {

@@ -59,10 +59,10 @@ Node* StakeLobby::CreateCustomLayoutObject(ZLayer::LayoutData element) {
 }
 
 Node* StakeLobby::addRow(const ZLayer::LayoutData& element) {
-    // The cut-out may be on either side.
+    // It starts clear of a cut-out on the left, and runs off the right edge: any tile can be pulled out from there.
     const float cutOutWidth = visibleSize().width - stage().safeArea().size.width;
-    const Size size = element.size + Size{extraWidth() - 2 * cutOutWidth, 0};
-    return tileScrollView = add(scrollStrip(size, look.bar), element);
+    const Size size = element.size + Size{extraWidth() - cutOutWidth, 0};
+    return tileScrollView = add(scrollStrip(size, look.bar), element.position + Vec2{cutOutWidth / 2, 0});
 }
 
 void StakeLobby::setIcons(Size tileSize) {
