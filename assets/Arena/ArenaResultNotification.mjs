@@ -1,4 +1,4 @@
-// The strip over a result, low enough to leave its title free. It shows either the points bar or one reward.
+// The strip over a result, small enough to leave its title and the counters free. It shows the points bar or a reward.
 import {
   art,
   at,
@@ -18,8 +18,8 @@ import {
   well,
 } from "../kit/index.mjs";
 
-const BAR = [50, -24, 540, 34];
-const PICTURE_X = -250;
+const BAR = [52, -24, 430, 34];
+const PICTURE_X = -220;
 
 /** What crown points are counted in. */
 export const arenaCoin = (size) =>
@@ -35,16 +35,16 @@ export const arenaCoin = (size) =>
 
 export default [
   layout("Arena/ArenaResultNotification", [
-    element("SBo", "Arena/result_notification_base", 0, 0, 750, 128),
+    element("SBo", "Arena/result_notification_base", 0, 0, 610, 128),
     element("Label", "title", 50, 28),
     element("Progress", "Arena/yellow_loading_bar_base", BAR[0], BAR[1], BAR[2] + 12, BAR[3] + 12),
     element("Progress", "Arena/yellow_loading_bar", ...BAR),
     element("Label", "progressValue", BAR[0], BAR[1] - 1, 300, 52),
-    element("Rect", "Arena/arena_coin", PICTURE_X - 46, 0, 96, 96),
+    element("Rect", "Arena/arena_coin", PICTURE_X - 14, 0, 96, 96),
     element("Rect", "Common/coinStack5", PICTURE_X, 0, 125, 100),
     element("Rect", "IAPPopup/cash_2", PICTURE_X, 0, 125, 100),
-    element("Rect", "crown", PICTURE_X, -21, 101, 82),
-    element("Label", "rewardunlocked", 110, -24, 440, 56),
+    element("Rect", "crown", PICTURE_X, -26, 90, 73),
+    element("Label", "rewardunlocked", 72, -24, 420, 56),
   ]),
 
   sheet("Arena/Arena.plist", {

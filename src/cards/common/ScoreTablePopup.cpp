@@ -91,6 +91,8 @@ Node* ScoreTablePopup::buildPicture(ZLayer::LayoutData element) {
     }
     if (element.name == "header" && !hasWon()) return add(sprite("Common/header.png"), element);
     if (element.name == "Ribbon" && hasWon()) return add(sprite("Common/Ribbon.png"), element);
+    // A single round's table is short, and leaves room above the buttons.
+    if (element.name == "spoils" && totalRounds == 1 && isGameOver()) return add(sprite(element), element);
     if (element.name == "Crown" && isGameOver()) return add(sprite(element), element);
     return nullptr;
 }
