@@ -1,5 +1,5 @@
 // The history and the prizes, which share their frame.
-import { closeSpot, element, layout, panelWithTitle, sheet, texts, well } from "../kit/index.mjs";
+import { closeSpot, element, emptyPicture, layout, panelWithTitle, sheet, texts, well } from "../kit/index.mjs";
 import { SHEET } from "./Leaderboard.mjs";
 
 const [W, H] = [1260, 900];
@@ -24,7 +24,11 @@ export default [
     element("Label", "date", 0, 0, 680, 86),
   ]),
 
-  layout("Leaderboard/LeaderboardPrize", [frame, element("Label", "msg", 0, LIST_Y, 900, 400)]),
+  layout("Leaderboard/LeaderboardPrize", [
+    frame,
+    element("Rect", "Leaderboard/noPrizes", 0, 110),
+    element("Label", "msg", 0, -170, 900, 300),
+  ]),
   layout("Leaderboard/LeaderboardPrizeCell", [
     element("SBo", "Common/rowBase", 0, 0, 1105, 126),
     element("Rect", "rank", -475, -2),
@@ -34,7 +38,7 @@ export default [
     element("Label", "coins", 485, 0, 130, 80),
   ]),
 
-  sheet(SHEET, { Scroll_Base: well(120, 120, { radius: 28 }) }),
+  sheet(SHEET, { Scroll_Base: well(120, 120, { radius: 28 }), noPrizes: emptyPicture("trophy", 200) }),
 
   texts({
     "Leaderboard History": "लीडरबोर्ड इतिहास",

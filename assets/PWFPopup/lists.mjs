@@ -5,8 +5,7 @@ import {
   box,
   coinPile,
   element,
-  emoji,
-  glow,
+  emptyPicture,
   glyph,
   goldLeaf,
   iconButton,
@@ -39,8 +38,6 @@ function playerRow({ w, h }, levelName) {
   ];
 }
 
-const emptyPicture = (name) => stack(glow(240, palette.orchid), emoji(name, 140));
-
 const tickBox = (fill, edge) => art(76, 76, box(76, 76, 6, 22, fill, stroked(edge, 4)));
 
 export default [
@@ -65,8 +62,8 @@ export default [
     element("Button2", "challenge", 460, 0),
     element("Rect", "sent", 460, 0, 130, 64),
     element("Button2", "addFriend", 456, -2, 112, 76),
-    element("Button2", "accept", 296, -2, 140, 64),
-    element("Button2", "reject", 450, -2, 140, 64),
+    element("Button2", "accept", 278, -1, 164, 100),
+    element("Button2", "reject", 450, -1, 164, 100),
   ]),
   layout("AddFriendsScrollCell/FindCell", [
     playerRow(FOUND_ROW, "levelNum"),
@@ -74,6 +71,8 @@ export default [
     element("Button2", "addFriend", 314, -2, 224, 84),
   ]),
   sheet("AddFriendsScrollCell/AddFriendsScrollCell.plist", {
+    accept: glyph("check-bold", 46),
+    reject: glyph("x-bold", 44),
     levelStar: plumpStar(66),
     online: badge(28, tones.green),
     coinStack3: coinPile(3, 54),

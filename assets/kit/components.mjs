@@ -1,6 +1,20 @@
 // The pieces that every sheet is composed from. All keep their corners within a third, so they serve as nine-slices.
-import { art, at, blurred, circle, group, path, radial, range, rect, shadowed, stroked, vertical } from "./draw.mjs";
-import { glyph } from "./icons.mjs";
+import {
+  art,
+  at,
+  blurred,
+  circle,
+  group,
+  path,
+  radial,
+  range,
+  rect,
+  shadowed,
+  stack,
+  stroked,
+  vertical,
+} from "./draw.mjs";
+import { emoji, glyph } from "./icons.mjs";
 import { palette, tones } from "./palette.mjs";
 
 export const goldLeaf = vertical("#fff3ad", palette.gold, "#e39a1f", "#f5c542");
@@ -157,6 +171,9 @@ export const glow = (size, colour = palette.gold) =>
       radial(`${colour}e0`, [0.35, `${colour}80`], [0.7, `${colour}20`], `${colour}00`),
     ),
   );
+
+/** What a list shows while it has no rows. */
+export const emptyPicture = (name, size = 140) => stack(glow(size + 100, palette.orchid), emoji(name, size));
 
 /** A sunburst that fades to its edge; the colour is "#rrggbb". */
 export function rays(size, colour = palette.gold, count = 14) {

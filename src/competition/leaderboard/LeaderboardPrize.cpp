@@ -25,6 +25,7 @@ LeaderboardPrize::LeaderboardPrize()
                                       {"Prizes Claimed", "leaderboard_prize_claimed_tab"}}}}) {}
 
 Node* LeaderboardPrize::CreateCustomLayoutObject(ZLayer::LayoutData element) {
+    if (element.is("Rect", "noPrizes")) return emptyPicture = add(sprite(element), element);
     if (element.is("Label", "msg")) return messageLabel = add(label("", kCaption.within(element.size)), element);
     return LeaderboardListPopup::CreateCustomLayoutObject(element);
 }
@@ -36,6 +37,7 @@ void LeaderboardPrize::setMessage() {
 void LeaderboardPrize::showList(bool visible) {
     listView->setVisible(visible);
     scrollBase->setVisible(visible);
+    emptyPicture->setVisible(!visible);
 }
 
 void LeaderboardPrize::fetch(int tab, const ZServer::Callback& onResponse) {

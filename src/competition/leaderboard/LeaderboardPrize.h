@@ -18,6 +18,7 @@ private:
     void updateListView(const ValueVector& prizes) override;
 
     Label* messageLabel = nullptr;
+    Node* emptyPicture = nullptr;
 };
 
 }  // namespace Tarlow

@@ -17,6 +17,16 @@ constexpr TextStyle kLevel{.size = 25, .outline = {kBlack, 2}};
 constexpr TextStyle kSubText{.size = 25, .align = HAlign::Left};
 /// Room for the coins before a challenge's text.
 constexpr Vec2 kChallengeTextShift{65, 0};
+constexpr Vec2 kCaptionDrop{0, 20};
+constexpr Vec2 kMarkLift{0, 34};
+
+/// The caption is small, so a tick or a cross above it says the same at a glance.
+Node* withMark(ZLayer::ZButton* button, const ZLayer::LayoutData& element) {
+    Label* caption = button->getTitle();
+    caption->setPosition(caption->getPosition() - kCaptionDrop);
+    addTo(caption, sprite(element), caption->getContentSize().centre() + kMarkLift);
+    return button;
+}
 
 void refetch(TabType tab) {
     if (PWFPopup* hub = PWFPopup::current()) hub->refreshTab(tab);
@@ -69,9 +79,9 @@ Node* ScrollCell::buildRequestElement(const ZLayer::LayoutData& element) {
     if (element.is("Label", "subText")) return addRequestText(element);
     if (element.is("Rect", "coinStack3") && isChallenge()) return add(sprite(element), element);
     if (element.is("Button2", "accept"))
-        return add(greenButton("Accept", &ScrollCell::HD_OnAcceptFriendClick, 20), element);
+        return withMark(add(greenButton("Accept", &ScrollCell::HD_OnAcceptFriendClick, 20), element), element);
     if (element.is("Button2", "reject"))
-        return add(redButton("Decline", &ScrollCell::HD_OnRejectFriendClick, 20), element);
+        return withMark(add(redButton("Decline", &ScrollCell::HD_OnRejectFriendClick, 20), element), element);
     return nullptr;
 }
 
