@@ -24,11 +24,13 @@ import {
   group,
 } from "../kit/index.mjs";
 
-const BUTTON_TONES = ["green", "red", "yellow", "grey"];
+const { green, red, grey } = tones;
+// Deeper than the kit's yellow, on which a white caption is lost.
+const yellow = { ...tones.yellow, light: "#ffc233", base: "#ee8208" };
 
-const buttons = BUTTON_TONES.flatMap((tone) => [
-  [`btn_${tone}`, button(194, 92, tones[tone], { radius: 26 })],
-  [`btn_${tone}_small`, button(194, 92, tones[tone], { radius: 18 })],
+const buttons = Object.entries({ green, red, yellow, grey }).flatMap(([name, tone]) => [
+  [`btn_${name}`, button(194, 92, tone, { radius: 26 })],
+  [`btn_${name}_small`, button(194, 92, tone, { radius: 18 })],
 ]);
 
 // The shadow is a child of the panel and so drawn over it: it must be hollow where the panel is.

@@ -43,8 +43,8 @@ const heading = art(
 const entryIcon = (tone, icon) => iconButton(84, tone, icon, { radius: 24 });
 
 const captionedSwitch = (x, name, caption) => [
-  element("Button", name, x, 216),
-  element("Label", caption, x, 120, 180, 44),
+  element("Button", name, x, -324),
+  element("Label", caption, x, -420, 180, 44),
 ];
 
 const place = (number) => [
@@ -55,20 +55,19 @@ const place = (number) => [
 ];
 
 export default [
-  layout(
-    "GameMenu",
+  layout("GameMenu", [
+    anchored("left", element("Rect", "Side_Slide_Base", MIDDLE, 0, W, H)),
     anchored(
-      "left",
-      element("Rect", "Side_Slide_Base", MIDDLE, 0, W, H),
-      element("Rect", "Side_Slide_Header", MIDDLE - 3, 424, W - 6, 150),
-      element("Label", "header", MIDDLE, 424),
-      element("Rect", "Inner_Layer", MIDDLE, 196, W - 90, 230),
+      "topLeft",
+      element("Rect", "Side_Slide_Header", MIDDLE - 3, -116, W - 6, 150),
+      element("Label", "header", MIDDLE, -116),
+      element("Rect", "Inner_Layer", MIDDLE, -344, W - 90, 230),
       captionedSwitch(MIDDLE - 105, "btn_bgm", "music"),
       captionedSwitch(MIDDLE + 105, "btn_sfx", "sound"),
-      element("Rect", "Selected", MIDDLE - 3, 0, W - 6, 116),
-      ["Resume", "GameInfo", "Report", "Exit"].map((name) => element("Button2", name, MIDDLE - 20, -20, 490, 116)),
+      element("Rect", "Selected", MIDDLE - 3, -540, W - 6, 116),
+      ["Resume", "GameInfo", "Report", "Exit"].map((name) => element("Button2", name, MIDDLE - 20, -560, 490, 116)),
     ),
-  ),
+  ]),
 
   layout("OptionGameInfo", [
     panelWithTitle("bgTest", INFO.w, INFO.h),
