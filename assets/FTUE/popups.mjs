@@ -52,7 +52,7 @@ const spotlight = art(
 
 export default [
   layout("FTUE/FTUEWelcome", [
-    element("ScBo", "spotlight", -680, -80, 860, 1640),
+    element("ScBo", "spotlight", -666, -80, 860, 1640),
     shifted(150, 0, [
       element("Rect", "bg", 0, 0, 1120, 640),
       element("Label", "title", ...titleSpot(640)),
@@ -65,7 +65,7 @@ export default [
       element("Button2", "btn_yes", 200, -220, 340, 108),
       element("Button2", "btn_gotit", 0, -220, 340, 108),
     ]),
-    element("Rect", "dealer", -698, 0, 420, 820),
+    element("Rect", "dealer", -680, 0, 420, 780),
   ]),
 
   layout(

@@ -21,7 +21,7 @@ export const BAR_X = {
 
 export const backdrop = [
   element("SBg", "menuBg"),
-  element("Rect", "dealer", -694, -12, 420, 790),
+  element("Rect", "dealer", -680, -20, 420, 766),
   anchored("bottom", element("Rect", "LowerBase", 0, BAR.h / 2 - 10, BAR.w, BAR.h)),
 ];
 
