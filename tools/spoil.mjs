@@ -14,7 +14,7 @@ const TIME_LIMIT = 300_000;
 /** How long a journey goes on after the first spoiled message, on its own clock. */
 const AFTERMATH = 20_000;
 /** The test folders where a screen takes the messages. */
-const SCREENS = /competition|friends|journeys|lobby|rewards|settings|social|store|table|tutorial/;
+const SCREENS = /cards|competition|friends|journeys|lobby|rewards|settings|social|store|table|tutorial/;
 /** The service's tokens, and those of the sign-ins and the store. */
 const TOKEN = /\b[0-9a-f]{48}\b|(google|facebook|sandbox)-token|PRIVATE KEY/;
 

@@ -1,5 +1,4 @@
 import { Random } from "./random.mjs";
-import { isObject } from "./values.mjs";
 
 const EXTREMES = [2 ** 31 - 1, -(2 ** 31), 99, -1, 1e300];
 /** What makes the game look at the rest of a message. */
@@ -16,7 +15,6 @@ const mapEntries = (container, change) =>
 /** Each spoils a value. `dice.strikes(value)` says whether this one is to suffer. */
 export const WAYS = {
   empty(value, dice) {
-    if (!dice.seed) return {};
     if (dice.strikes(value)) return isContainer(value) ? new value.constructor() : null;
     return isContainer(value) ? mapEntries(value, (entry) => WAYS.empty(entry, dice)) : value;
   },
@@ -45,7 +43,7 @@ export class Spoiler {
   #met = new Set();
   #players = new Set();
 
-  /** With seed 0 every plain value suffers; with another, some values of any sort. */
+  /** With seed 0 every plain value suffers, and an empty message is wholly so; with another, some values of any sort. */
   constructor(service, { kind, way, seed = 0 }) {
     const random = new Random(seed);
     this.#service = service;
@@ -71,12 +69,12 @@ export class Spoiler {
   #pass(kind, message) {
     if (!this.#met.has(kind)) console.error(`met ${kind} at ${this.#service.now} after ${process.uptime()}`);
     this.#met.add(kind);
-    if (kind !== this.#order.kind || !isObject(message)) return message;
+    const { way } = this.#order;
+    if (kind !== this.#order.kind) return message;
+    if (way === "empty" && !this.#dice.seed) return {};
 
-    const spoil = (value) => WAYS[this.#order.way](value, this.#dice);
     const whole = JSON.parse(JSON.stringify(message));
-    const hasEnvelope = "data" in whole || "message" in whole;
-    if (!hasEnvelope && this.#order.way === "empty" && !this.#dice.seed) return {};
-    return mapValues(whole, (value, key) => (hasEnvelope && ENVELOPE.includes(key) ? value : spoil(value)));
+    const isEnvelope = (key) => ENVELOPE.includes(key) && "data" in whole;
+    return mapEntries(whole, (value, key) => (isEnvelope(key) ? value : WAYS[way](value, this.#dice)));
   }
 }
