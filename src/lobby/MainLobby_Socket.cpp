@@ -67,7 +67,7 @@ void onChallengeAck(int status, const Value& data) {
 void onLevelClaimed(const Value& data) {
     for (const char* key :
          {PlayerDetailVO::kLevel, PlayerDetailVO::kStartXp, PlayerDetailVO::kEndXp, PlayerDetailVO::kXp}) {
-        game().playerVO->setValueFor(key, data[key].asInt());
+        if (data[key].isNumber()) game().playerVO->setValueFor(key, data[key].asInt());
     }
     if (Hud::getObject()) hud().refreshComponents();
     openPopup<LevelUp>(data["level"].asInt(), data["reward"]["coins"].asInt(), data["reward"]["cash"].asInt());

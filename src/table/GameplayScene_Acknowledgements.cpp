@@ -31,17 +31,15 @@ void GameplayScene::onSocketAckListener(Emit emit, const std::string& json) {
 
     switch (emit) {
         case EMIT_JOIN_ROOM: return onJoinAnswered(isOk, data);
+        case EMIT_FIRST_GAME:
         case EMIT_TABLE_INIT:
-            if (isOk && data.has("tableId")) return onTableJoined(data, false);
+            if (isOk && data.has("tableId")) return onTableJoined(data, emit == EMIT_FIRST_GAME);
             // A resumed game is described by an event that follows, and a finished one by its points alone.
             if (isOk && !data.has("pointsTable")) return;
             if (!isOk) game().createToastMsg("Something went wrong!");
             popups().dismissThis(POPUP_ID_RECONNECT);
             curState = TABLE_STATE_LEAVING;
             return leaveForMainLobby();
-        case EMIT_FIRST_GAME:
-            if (isOk && data.has("tableId")) onTableJoined(data, true);
-            return;
         case EMIT_FRIEND_REQUEST:
         case EMIT_FRIEND_ACK:
             if (status == kAckRefused && data["message"].asString() == "friend_limit_reached")
@@ -55,8 +53,8 @@ void GameplayScene::onSocketAckListener(Emit emit, const std::string& json) {
             if (isOk) onLevelClaimed(data);
             return;
         case EMIT_AUTO_TURN:
-            if (isOk) onAutoTurnListener(json);
-            return;
+            if (isOk) return onAutoTurnListener(json);
+            return autoPlayLayer->setVisible(false);
         case EMIT_SEND_GIFT:
             if (status == kAckRefused) return game().createToastMsg("You do not have enough coins/cash!");
             return onGiftPaid(data);

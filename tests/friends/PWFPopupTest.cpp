@@ -17,7 +17,11 @@ using testing::SizeIs;
 
 class PWFPopupTest : public support::FriendsHub {
 protected:
-    bool isEnabled(const std::string& button) const { return dynamic_cast<Button&>(*find(button)).isEnabled(); }
+    bool isEnabled(const std::string& button) const {
+        const auto* shown = dynamic_cast<Button*>(find(button));
+        EXPECT_TRUE(shown) << button;
+        return shown && shown->isEnabled();
+    }
     float heightOf(const std::string& text) const { return find(text)->toWorld({}).y; }
 
     /// The next list from that path is this one.

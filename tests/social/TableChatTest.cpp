@@ -206,6 +206,7 @@ TEST_F(TableChat, AGiftIsPaidOnceAndSettlesAtItsSeat) {
     EXPECT_EQ(mira->received(SOCKET_EVENT_GIFT_RECEIVE).size(), 1u);
     picture("GameplayScene_gift");
     wait(3.6f);
+    ASSERT_TRUE(sees("Cake"));
     EXPECT_LT((find("Cake")->getPosition() - seatAt(kMirasPosition)->giftButtonPosition()).length(), 1);
 
     // The last cash is enough, and the price is a button too.

@@ -79,6 +79,11 @@ TEST_F(GameplaySceneTest, ARefusedSeatLeadsBackToTheLobby) {
     waitFor<MainLobby>();
     EXPECT_EQ(timesHeard("11_ToastMessageSFX.mp3"), 1);
     EXPECT_EQ(usersCoins(), 50);
+
+    changeAccount({{"tutorialFlag", 1}});
+    sitDown();
+    waitFor<MainLobby>();
+    EXPECT_EQ(service.heard(EMIT_FIRST_GAME).size(), 1u);
 }
 
 TEST_F(GameplaySceneTest, LeavingCostsTheStakeAndTakesTheTablesPopupsAlong) {
@@ -149,6 +154,9 @@ TEST_F(GameplaySceneTest, AutoPlayIsSwitchedOnlyBetweenTheUsersTurns) {
     EXPECT_THAT(service.heard(EMIT_AUTO_TURN), IsEmpty());
 
     takeTurn();
+    service.fault(EMIT_AUTO_TURN, {{"status", 400}});
+    switchAutoPlay();
+    EXPECT_FALSE(sees("Loading2"));
     service.fault(EMIT_AUTO_TURN, {{"delay", 200}});
     switchAutoPlay();
     EXPECT_TRUE(sees("Loading2"));
@@ -162,7 +170,7 @@ TEST_F(GameplaySceneTest, AutoPlayIsSwitchedOnlyBetweenTheUsersTurns) {
 
     switchAutoPlay();
     playUntilUsersTurn();
-    EXPECT_EQ(host.logged("auto_play", "autoplay_on"), 1);
+    EXPECT_EQ(host.logged("auto_play", "autoplay_on"), 2);
     EXPECT_EQ(host.logged("auto_play", "autoplay_off"), 1);
 }
 
