@@ -5,12 +5,16 @@ import {
   blurred,
   button,
   circle,
+  clippedTo,
   copy,
+  ellipse,
   goldLeaf,
+  group,
   iconButton,
   packageFile,
   palette,
   panel,
+  radial,
   rect,
   sheet,
   softShadow,
@@ -20,8 +24,6 @@ import {
   tune,
   vertical,
   well,
-  clippedTo,
-  group,
 } from "../kit/index.mjs";
 
 const { green, red, grey } = tones;
@@ -52,6 +54,19 @@ const titlePlaque = art(
   rect(28, 15, 504, 34, 17, vertical("#ffffff38", "#ffffff04")),
 );
 
+// Opaque at its heart.
+const spotlight = art(
+  200,
+  320,
+  ellipse(
+    100,
+    160,
+    100,
+    160,
+    radial(palette.purple, [0.4, palette.violet], [0.72, palette.plum], `${palette.night}00`),
+  ),
+);
+
 export default [
   sheet("Common/Common.plist", {
     ...Object.fromEntries(buttons),
@@ -59,6 +74,7 @@ export default [
     Pop_Up_Base_shadow: panelShadow,
     goldenSpade: spadeStud,
     header: titlePlaque,
+    spotlight,
     Inner_Layer: well(120, 120, { radius: 28 }),
     Toast_Message: panel(180, 150, { radius: 44, border: 4, fill: vertical(palette.violet, palette.plum) }),
     btn_close: iconButton(92, tones.red, "x-bold"),

@@ -1,8 +1,9 @@
 // What the dealer says in the tutorial. The table turns HEART, SPADE, A_GREEN and 2_RED into signs and coloured ranks.
 import { texts } from "../kit/index.mjs";
 
-/** A text that brings its own font is shown as it is: these have the bubble to themselves, and may fill it. */
-const large = (...languages) => languages.map((text) => `<font size='42'>${text}</font>`);
+/** A text that brings its own font is shown as it is, so the lessons fill their bubble. */
+const sized = (size, ...languages) => languages.map((text) => `<font size='${size}'>${text}</font>`);
+const large = (...languages) => sized(42, ...languages);
 
 const LESSONS = {
   WELCOME_DIALOG: [
@@ -14,10 +15,11 @@ const LESSONS = {
     "कोई बात नहीं! आप सेटिंग्स से कभी भी ट्यूटोरियल शुरू कर सकते हैं।",
   ],
   INGAME_WELCOME: ["Welcome to", "आपका स्वागत है"],
-  INGAME_SWIPE: [
+  INGAME_SWIPE: sized(
+    35,
     "Follow the suit HEART that was led. Swipe or double tap a card to play it.",
     "चले गए रंग HEART का ही पत्ता चलें। पत्ते को ऊपर खींचें या दो बार टैप करें।",
-  ],
+  ),
   PLAYER_HAND_WIN: large(
     "The highest card of the suit that was led wins the hand.",
     "चले गए रंग का सबसे बड़ा पत्ता हाथ जीतता है।",

@@ -2,13 +2,11 @@
 import {
   art,
   at,
+  dealerBackdrop,
   element,
-  ellipse,
   emoji,
   glow,
   layout,
-  palette,
-  radial,
   rays,
   shadowed,
   sheet,
@@ -37,22 +35,9 @@ const graduation = art(
   at(300, 190, sparkle(32)),
 );
 
-// Opaque at its heart: it hides the lobby's dealer, who stands at the same place behind this popup's.
-const spotlight = art(
-  200,
-  320,
-  ellipse(
-    100,
-    160,
-    100,
-    160,
-    radial(palette.purple, [0.4, palette.violet], [0.72, palette.plum], `${palette.night}00`),
-  ),
-);
-
 export default [
   layout("FTUE/FTUEWelcome", [
-    element("ScBo", "spotlight", -666, -80, 860, 1640),
+    dealerBackdrop,
     shifted(150, 0, [
       element("Rect", "bg", 0, 0, 1120, 640),
       element("Label", "title", ...titleSpot(640)),
@@ -88,7 +73,7 @@ export default [
     element("Button2", "playAGame", 0, -252, 280, 96),
   ]),
 
-  sheet("FTUE/FTUE_UI.plist", { Inner_Layer: well(120, 120, { radius: 28 }), graduation, spotlight }, "FTUE_UI"),
+  sheet("FTUE/FTUE_UI.plist", { Inner_Layer: well(120, 120, { radius: 28 }), graduation }, "FTUE_UI"),
 
   texts({
     FTUE_HI: ["Hi!", "नमस्ते!"],

@@ -1,4 +1,4 @@
-import { element, layout, texts } from "../kit/index.mjs";
+import { dealerBackdrop, element, layout, texts } from "../kit/index.mjs";
 
 const PANEL = { x: 210, y: -70, w: 1040, h: 560 };
 const TITLE_Y = PANEL.y + PANEL.h / 2 - 4;
@@ -6,6 +6,7 @@ const BUTTON_Y = PANEL.y - 180;
 
 export default [
   layout("VersionMismatch", [
+    dealerBackdrop,
     element("Rect", "bg", PANEL.x, PANEL.y, PANEL.w, PANEL.h),
     element("Bo", "Common/header", PANEL.x, TITLE_Y),
     element("Label", "titleLabel", PANEL.x, TITLE_Y),

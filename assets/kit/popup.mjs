@@ -11,5 +11,8 @@ export const panelWithTitle = (name, w, h) => [
   element("Label", "title", ...titleSpot(h)),
 ];
 
+/** Goes first in a popup that has a dealer where the lobby's stands, who would otherwise show as her ghost. */
+export const dealerBackdrop = element("ScBo", "Common/spotlight", -666, -80, 860, 1640);
+
 /** Raises a tall popup's elements clear of the banner at the bottom of the screen. */
 export const aboveBanner = (elements) => elements.flat(Infinity).map((each) => ({ ...each, y: each.y + 30 }));
