@@ -80,7 +80,8 @@ void Monkey::setOut(SceneId start) {
         case SCENE_ID_PWF_MATCH_MAKING:
             // The lobby offers the way back into a room that its player is in.
             stop();
-            connectPeer(playersAccount).emit(EMIT_CREATE_ROOM, {{"lobbyId", 0}, {"rounds", rounds}});
+            otherDevice->connect();
+            otherDevice->emit(EMIT_CREATE_ROOM, {{"lobbyId", 0}, {"rounds", rounds}});
             launch();
             waitFor("Resume");
             tap("Resume");
@@ -91,7 +92,9 @@ void Monkey::setOut(SceneId start) {
 }
 
 void Monkey::createPlayers() {
-    playersAccount = rememberLogin({{"coins", pick({600, 5000, 900'000})}, {"cash", pick({0, 20, 5000})}});
+    const Value account = rememberLogin({{"coins", pick({600, 5000, 900'000})}, {"cash", pick({0, 20, 5000})}});
+    otherDevice = &connectPeer(account);
+    otherDevice->disconnect();
     companion = &addPeer("Mira", {{"coins", 90'000'000}});
     if (chance(80)) service.command({{"do", "befriend"}, {"friendId", companion->id()}});
 }
@@ -119,7 +122,7 @@ void Monkey::act() {
         {600, &Monkey::tapControl},   {90, &Monkey::tapAnywhere},  {80, &Monkey::dragControl},
         {30, &Monkey::holdControl},   {20, &Monkey::spinWheel},    {40, &Monkey::pressBack},
         {40, &Monkey::pressAnyKey},   {50, &Monkey::typeAnything}, {15, &Monkey::rotate},
-        {7, &Monkey::leaveAndReturn}, {25, &Monkey::letFriendAct}, {2, &Monkey::cutSocket},
+        {7, &Monkey::leaveAndReturn}, {25, &Monkey::letFriendAct}, {2, &Monkey::cutSocket}, {1, &Monkey::connectElsewhere},
     };
     const int scene = scenes().currentSceneId;
     const bool isAtTable = scene == SCENE_ID_GAMEPLAY || scene == SCENE_ID_OFFLINE_GAMEPLAY;

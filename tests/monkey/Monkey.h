@@ -64,6 +64,7 @@ private:
     // Monkey_World.cpp: what happens to a player.
     void changeNetwork();
     void cutSocket();
+    void connectElsewhere();
     void changeHost();
     void changeFortune();
     void letFriendAct();
@@ -86,9 +87,10 @@ private:
     std::set<std::string> seenScreens;
     /// The scene and its popups, as last printed.
     std::string screens;
-    engine::Value playersAccount;
     /// Another player, or null when the run began without an account.
     support::Peer* companion = nullptr;
+    /// The player on a second device; null likewise.
+    support::Peer* otherDevice = nullptr;
 };
 
 }  // namespace Tarlow

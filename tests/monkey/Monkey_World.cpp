@@ -10,6 +10,8 @@ void Monkey::changeNetwork() {
     say(isDown ? "loses the service" : formatted("has each fault on %d%% of the messages", percent));
     service.command({{"do", "clearFaults"}});
     service.command({{"do", "down"}, {"down", isDown}});
+    const ValueMap update{{"isMaintenance", chance(4)}};
+    service.command({{"do", "config"}, {"patch", ValueMap{{"game_config", ValueMap{{"update", update}}}}}});
     if (percent == 0) return;
 
     const ValueMap faults[] = {{{"drop", true}},
@@ -24,6 +26,13 @@ void Monkey::changeNetwork() {
 void Monkey::cutSocket() {
     say("loses the socket");
     if (companion) service.cut();
+}
+
+void Monkey::connectElsewhere() {
+    say("connects on another device");
+    if (!companion) return;
+    otherDevice->connect();
+    otherDevice->disconnect();
 }
 
 void Monkey::changeHost() {
@@ -41,6 +50,7 @@ void Monkey::changeFortune() {
     const ValueMap orders[] = {
         {{"do", "account"}, {"patch", ValueMap{{"coins", pick({0, 150, 5000, 900'000})}}}},
         {{"do", "account"}, {"patch", ValueMap{{"cash", pick({0, 3, 5000})}}}},
+        {{"do", "account"}, {"patch", ValueMap{{"xp", pick({95, 400, 5000})}}}},
         {{"do", "winOnLeaderboards"}, {"coins", 500'000}},
         {{"do", "earnArenaPoints"}, {"points", pick({10, 100, 1000})}},
     };
