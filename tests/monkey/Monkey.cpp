@@ -119,10 +119,11 @@ void Monkey::act() {
         void (Monkey::*perform)();
     };
     static constexpr Deed kDeeds[] = {
-        {600, &Monkey::tapControl},   {90, &Monkey::tapAnywhere},  {80, &Monkey::dragControl},
-        {30, &Monkey::holdControl},   {20, &Monkey::spinWheel},    {40, &Monkey::pressBack},
-        {40, &Monkey::pressAnyKey},   {50, &Monkey::typeAnything}, {15, &Monkey::rotate},
-        {7, &Monkey::leaveAndReturn}, {25, &Monkey::letFriendAct}, {2, &Monkey::cutSocket}, {1, &Monkey::connectElsewhere},
+        {600, &Monkey::tapControl},     {90, &Monkey::tapAnywhere},  {80, &Monkey::dragControl},
+        {30, &Monkey::holdControl},     {20, &Monkey::spinWheel},    {40, &Monkey::pressBack},
+        {40, &Monkey::pressAnyKey},     {50, &Monkey::typeAnything}, {15, &Monkey::rotate},
+        {7, &Monkey::leaveAndReturn},   {25, &Monkey::letFriendAct}, {2, &Monkey::cutSocket},
+        {1, &Monkey::connectElsewhere},
     };
     const int scene = scenes().currentSceneId;
     const bool isAtTable = scene == SCENE_ID_GAMEPLAY || scene == SCENE_ID_OFFLINE_GAMEPLAY;
