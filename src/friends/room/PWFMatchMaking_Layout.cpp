@@ -149,8 +149,7 @@ Node* PWFMatchMaking::addInviteButton(const ZLayer::LayoutData& element, const s
 void PWFMatchMaking::invite(ZNative::ShareType type) const {
     const std::string fee = std::to_string(game().getReqCoinsForLobby(room.lobbyId));
     const std::string text = filledText(kInvitation, {"Classic", fee, settings().links.storePage, room.privateCode});
-    native().genricShare(ZLayer::ZSerialisationUtil::getStringFromValueMap({{"title", "Tarlow"}, {"msg", text}}),
-                         type);
+    native().genricShare(ZLayer::ZSerialisationUtil::getStringFromValueMap({{"title", "Tarlow"}, {"msg", text}}), type);
 }
 
 void PWFMatchMaking::addChallengeSentNotice(const ZLayer::LayoutData& element) {
