@@ -24,7 +24,7 @@ constexpr const char* kDeviceId = "deviceId";
 constexpr const char* kReminders = "reminders";
 /// A window never turns. The game reads 0 as "not reported".
 constexpr int kLandscape = 1;
-constexpr std::time_t kSecondsPerDay = 24 * 60 * 60;
+constexpr std::time_t kSecondsPerDay = std::time_t{24} * 60 * 60;
 
 ValueMap parse(const std::string& json) { return ZLayer::ZSerialisationUtil::getValueMapFromString(json); }
 

@@ -78,7 +78,8 @@ public:
 
     void fillBar(float seconds, std::function<void()> onEnd) {
         const auto fill = [this](double width) { bar_->setContentSize({width, kBarHeight}); };
-        runAction(sequence(tween(seconds, kBarHeight, kInnerWidth, fill), call([this, onEnd] { choose(onEnd); })));
+        runAction(sequence(tween(seconds, kBarHeight, kInnerWidth, fill),
+                           call([this, onEnd = std::move(onEnd)] { choose(onEnd); })));
     }
 
 private:

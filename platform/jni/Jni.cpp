@@ -56,7 +56,8 @@ std::string toUtf8(JNIEnv& env, jstring text) {
     for (jsize i = 0; i < length; ++i) {
         const char32_t unit = units[i];
         if (isHigh(unit) && i + 1 < length && isLow(units[i + 1])) {
-            characters += kFirstPaired + (unit - kHighSurrogates) * kSurrogateCount + (units[++i] - kLowSurrogates);
+            const char32_t low = units[++i];
+            characters.push_back(kFirstPaired + (unit - kHighSurrogates) * kSurrogateCount + (low - kLowSurrogates));
         } else {
             characters += isHigh(unit) || isLow(unit) ? kReplacement : unit;
         }

@@ -80,7 +80,7 @@ void Skeleton::retire(int index, Track& track) {
 
 void Skeleton::animate(float seconds) {
     for (auto& [index, track] : tracks_) {
-        if (!track.empty()) advance(index, track, seconds * timeScale_);
+        if (!track.empty()) advance(index, track, seconds);
     }
     // Listeners run last, and as copies, so that they can change anything.
     for (const Notice& notice : std::exchange(notices_, {})) {

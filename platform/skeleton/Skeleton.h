@@ -29,7 +29,6 @@ public:
     /// An unknown skin is reported, and the default one shows.
     void setSkin(const std::string& name);
     const std::string& getSkin() const { return skinName_; }
-    void setTimeScale(float scale) { timeScale_ = scale; }
 
     /// Replaces what the track plays and has queued.
     void play(int track, const std::string& animation, bool loop = false);
@@ -84,7 +83,6 @@ private:
     std::shared_ptr<const SkeletonData> data_;
     std::string skinName_;
     std::map<int, Track> tracks_;
-    float timeScale_ = 1;
     Listener onComplete_;
     Listener onEnd_;
     std::vector<Notice> notices_;

@@ -23,8 +23,11 @@ void Client::emit(const std::string& name, ValueVector arguments, AckHandler onA
     const int id = nextAckId_++;
     if (onAck) ackHandlers_[id] = std::move(onAck);
     std::string frame = eventFrame(id, name, std::move(arguments));
-    if (progress_.phase == Phase::Connecting) waitingFrames_.push_back(std::move(frame));
-    if (progress_.phase == Phase::Open) sendLocked(std::move(frame));
+    if (progress_.phase == Phase::Connecting) {
+        waitingFrames_.push_back(std::move(frame));
+    } else if (progress_.phase == Phase::Open) {
+        sendLocked(std::move(frame));
+    }
 }
 
 void Client::close() { closeFor("closed by the client"); }

@@ -19,7 +19,7 @@ std::string variable(const char* name) {
 }
 
 std::string writableFolder() {
-    if (const std::string home = variable("TARLOW_HOME"); !home.empty()) return home;
+    if (std::string home = variable("TARLOW_HOME"); !home.empty()) return home;
     const std::string data = variable("XDG_DATA_HOME");
     return (data.empty() ? variable("HOME") + "/.local/share" : data) + "/tarlow";
 }

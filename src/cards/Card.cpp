@@ -1,5 +1,6 @@
 #include "cards/Card.h"
 
+#include "core/screen/DeckPicture.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Pictures.h"
 #include "skeleton/Skeleton.h"
@@ -31,19 +32,11 @@ Sprite* cornerSprite(const std::string& frameName, const ZLayer::LayoutData& ele
 
 std::string houseFrame(int house) { return formatted("Card/CardLogo/%d.png", house); }
 
-Skeleton* cardBack() {
-    Skeleton* back = usersDeck();
-    back->play(0, "Card_Idle", true);
-    return back;
-}
+Skeleton* cardBack() { return looping(usersDeck(), "Card_Idle"); }
 
 }  // namespace
 
-Skeleton* usersDeck() {
-    auto* deck = make<Skeleton>(game().getCardSpinePath() + "Card");
-    deck->setSkin(formatted("Card_%d", game().playerVO->getIntValueFor(PlayerDetailVO::kInventorySelectedCard)));
-    return deck;
-}
+Skeleton* usersDeck() { return deckSkeleton(deckSkin(playerNumber(PlayerDetailVO::kInventorySelectedCard))); }
 
 int Card::fetchCardPoint(int house, int rank) {
     return rank < 0 ? 0 : entryAt(game().cardsConfig, fetchCardId(house, rank))["point"].asInt();

@@ -32,9 +32,7 @@ void ArenaCrownCollectionPopup::AssetsLoaded() {
     GamePopup::AssetsLoaded();
     LoadLayout("Arena/ArenaCrownCollection");
     placeLight();
-    listenForBackKey(this, [this] {
-        if (!isLoaderShown()) HD_closeBtnClick(nullptr);
-    });
+    listenForBackKeyUnlessBusy(this, [this] { HD_closeBtnClick(nullptr); });
     hideBanner(AD_TYPE_MENU_BANNER);
     showLoader(false);
 }

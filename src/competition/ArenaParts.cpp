@@ -12,10 +12,8 @@
 namespace Tarlow {
 namespace {
 
-Node* looping(const std::string& animation, float scale) {
-    auto* skeleton = make<Skeleton>(kCrownSkeleton);
-    skeleton->play(0, animation, true);
-    return scaled(skeleton, scale);
+Node* crownEffect(const std::string& animation, float scale) {
+    return scaled(looping(make<Skeleton>(kCrownSkeleton), animation), scale);
 }
 
 }  // namespace
@@ -37,12 +35,12 @@ Node* crownPicture(int crownId, Size size) {
 }
 
 Node* glintsOfCrown(int crownId, float scale) {
-    return isCrownId(crownId) ? looping(crownGlints(crownId), scale) : make<Node>();
+    return isCrownId(crownId) ? crownEffect(crownGlints(crownId), scale) : make<Node>();
 }
 
-Node* crownRays(float scale) { return looping(kCrownRays, scale); }
+Node* crownRays(float scale) { return crownEffect(kCrownRays, scale); }
 
-Node* crownSparkles(float scale) { return looping(kCrownSparkles, scale); }
+Node* crownSparkles(float scale) { return crownEffect(kCrownSparkles, scale); }
 
 void logArenaEvent(const std::string& value) { game().logEvent("arena_event", value, "arena_event"); }
 

@@ -51,9 +51,7 @@ ArenaPopup::ArenaPopup(ValueMap profile)
 void ArenaPopup::AssetsLoaded() {
     GamePopup::AssetsLoaded();
     LoadLayout("Arena");
-    listenForBackKey(this, [this] {
-        if (!isLoaderShown()) forceDismiss();
-    });
+    listenForBackKeyUnlessBusy(this, [this] { forceDismiss(); });
     showBanner(AD_TYPE_MENU_BANNER, "arena_screen");
     showLoader(false);
 }
@@ -156,7 +154,7 @@ float ArenaPopup::xOnBar(int pointsAlong) const {
 // The counter.
 
 void ArenaPopup::playCoinAnimation(bool isCoins, Vec2 from, int newBalance) {
-    const int balance = game().playerVO->getIntValueFor(isCoins ? PlayerDetailVO::kCoins : PlayerDetailVO::kCash);
+    const int balance = playerNumber(isCoins ? PlayerDetailVO::kCoins : PlayerDetailVO::kCash);
     coinIcon->setVisible(isCoins);
     cashIcon->setVisible(!isCoins);
     coinCounterLayer->setVisible(true);

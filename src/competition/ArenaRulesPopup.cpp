@@ -39,9 +39,7 @@ ArenaRulesPopup::ArenaRulesPopup() : GamePopup(ArenaRulesPopupAssetList, POPUP_I
 void ArenaRulesPopup::AssetsLoaded() {
     GamePopup::AssetsLoaded();
     LoadLayout("Arena/ArenaRulesPopup");
-    listenForBackKey(this, [this] {
-        if (!isLoaderShown()) HD_closeBtnClick(nullptr);
-    });
+    listenForBackKeyUnlessBusy(this, [this] { HD_closeBtnClick(nullptr); });
     hideBanner(AD_TYPE_MENU_BANNER);
     showLoader(false);
 }

@@ -43,7 +43,7 @@ std::string GameController::getFTUEString(const std::string& key) const { return
 std::string GameController::getAbusiveWord(const std::string& text) const {
     for (const Value& entry : abusiveWords) {
         // An empty word would be found in every text.
-        if (const std::string word = entry.asString(); !word.empty() && contains(text, word)) return word;
+        if (std::string word = entry.asString(); !word.empty() && contains(text, word)) return word;
     }
     return "";
 }

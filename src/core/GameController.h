@@ -266,3 +266,8 @@ private:
 };
 
 inline GameController& game() { return *GameController::getInstance(); }
+
+// A field of the user's player, by its key in `PlayerDetailVO`.
+int playerNumber(std::string_view key);
+bool playerFlag(std::string_view key);
+std::string playerText(std::string_view key);

@@ -1,5 +1,6 @@
 #include "core/GameController.h"
 #include "core/data/ConfigVOs.h"
+#include "core/data/PlayerDetailVO.h"
 #include "engine/io/Files.h"
 
 using namespace Tarlow;
@@ -103,3 +104,9 @@ std::string GameController::getGiftSpinePath(int giftId) const {
     return files().writableFolder() + "Gifts/" + std::to_string(giftId) + "_" +
            versionOf(inventoryDataVersionMap, name) + "/" + name;
 }
+
+int playerNumber(std::string_view key) { return game().playerVO->getIntValueFor(key); }
+
+bool playerFlag(std::string_view key) { return game().playerVO->getBoolValueFor(key); }
+
+std::string playerText(std::string_view key) { return game().playerVO->getStrValueFor(key); }

@@ -12,7 +12,7 @@ public:
     int getPopupId() const { return popupId; }
 
     /// The popup above this one closed.
-    virtual void onDismissPopup(int /*popupId*/, std::string /*data*/) {}
+    virtual void onDismissPopup(int /*popupId*/, std::string /*data*/) {}  // NOLINT(*-value-param)
     /// The device turned while this popup was on top.
     virtual void OnOrientationchange(int /*orientation*/) {}
 

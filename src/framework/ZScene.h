@@ -23,7 +23,7 @@ public:
     /// The app goes to the background (false) or comes back (true).
     virtual void onGameInterrupt(bool /*isBack*/) {}
     /// The last open popup closed.
-    virtual void onDismissPopup(int /*popupId*/, std::string /*data*/) {}
+    virtual void onDismissPopup(int /*popupId*/, std::string /*data*/) {}  // NOLINT(*-value-param)
     virtual void OnOrientationchange(int orientation);
 
     using Layer::addChild;

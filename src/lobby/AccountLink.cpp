@@ -31,9 +31,9 @@ void AccountLink::onSignIn(ErrorCode code, const std::string& answer) {
     }
 
     const char* idKey = isFacebook() ? PlayerDetailVO::kFacebookId : PlayerDetailVO::kGoogleId;
-    const std::string linkedId = game().playerVO->getStrValueFor(idKey);
+    const std::string linkedId = playerText(idKey);
     if (linkedId.empty()) {
-        server().doLoginMerge(loginMode, linkedId, game().playerVO->getStrValueFor(PlayerDetailVO::kId),
+        server().doLoginMerge(loginMode, linkedId, playerText(PlayerDetailVO::kId),
                               whileAlive(this, &AccountLink::onLoginMerge));
     } else if (linkedId == ZSerialisationUtil::getValueMapFromString(answer)[idKey].asString()) {
         markLinked();

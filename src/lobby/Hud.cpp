@@ -1,5 +1,6 @@
 #include "lobby/Hud.h"
 
+#include "core/data/PlayerRecord.h"
 #include "core/screen/Coins.h"
 #include "engine/Runtime.h"
 #include "engine/render/Pictures.h"
@@ -22,9 +23,6 @@ constexpr TextStyle kProfileText{.size = 28, .align = HAlign::Left, .shrinks = t
 constexpr TextStyle kLevel{.size = 30, .outline = {kBlack, 2}};
 constexpr TextStyle kXp{.size = 25, .shrinks = true};
 constexpr int kLongestFirstName = 14;
-
-int playerNumber(const char* key) { return game().playerVO->getIntValueFor(key); }
-std::string playerText(const char* key) { return game().playerVO->getStrValueFor(key); }
 
 bool isInMainLobby() { return scenes().currentSceneId == SCENE_ID_MAIN_LOBBY; }
 
@@ -150,10 +148,7 @@ void Hud::refreshProfile() {
     countryLabel->setText(game().getLanguageString(game().getCountryName(country)));
     flag->setFrame("CountryList/" + game().getCountryCode(country) + ".png");
     levelLabel->setText(std::to_string(playerNumber(PlayerDetailVO::kLevel)));
-
-    const std::int64_t start = playerNumber(PlayerDetailVO::kStartXp);
-    const std::int64_t span = playerNumber(PlayerDetailVO::kEndXp) - start;
-    xpBar->setPercentage(span == 0 ? 0 : (playerNumber(PlayerDetailVO::kXp) - start) * 100 / span);
+    xpBar->setPercentage(levelPercent(*game().playerVO));
 }
 
 void Hud::animateHUDCoin() { pulse(coins.icon); }

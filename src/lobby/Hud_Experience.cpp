@@ -25,8 +25,8 @@ Action starBeat(float scale, float period) { return eased(ease::elasticOut(perio
 
 void Hud::updateProgressbar(int xpGained, bool levelClaim, int endXp, int xp) {
     if (!levelClaim) {
-        endXp = game().playerVO->getIntValueFor(PlayerDetailVO::kEndXp);
-        xp = game().playerVO->getIntValueFor(PlayerDetailVO::kXp);
+        endXp = playerNumber(PlayerDetailVO::kEndXp);
+        xp = playerNumber(PlayerDetailVO::kXp);
     }
     countXp(xp, levelClaim ? endXp : xp + xpGained, endXp);
     const float seconds = runXpBar(percentOf(xp, endXp), percentOf(std::int64_t{xp} + xpGained, endXp));
@@ -63,16 +63,15 @@ float Hud::runXpBar(float fromPercent, float toPercent) {
 }
 
 void Hud::celebrateLevelUp() {
-    const int endXp = game().playerVO->getIntValueFor(PlayerDetailVO::kEndXp);
-    const int xp = game().playerVO->getIntValueFor(PlayerDetailVO::kXp);
+    const int endXp = playerNumber(PlayerDetailVO::kEndXp);
+    const int xp = playerNumber(PlayerDetailVO::kXp);
     countXp(0, xp, endXp);
     if (!profilePic) return;
 
     xpBar->setPercentage(0);
     runXpBar(0, percentOf(xp, endXp));
     star->runAction(sequence(starBeat(0.85f, 1), starBeat(1.3f, 1), starBeat(1, 0.5f)));
-    runAfter(kStarBeat,
-             [this] { levelLabel->setText(std::to_string(game().playerVO->getIntValueFor(PlayerDetailVO::kLevel))); });
+    runAfter(kStarBeat, [this] { levelLabel->setText(std::to_string(playerNumber(PlayerDetailVO::kLevel))); });
     auto* blast =
         addTo(profileLayer, scaled(make<Particles>("res/spine/LevelUp_Blast.plist"), 0.5f), levelLabel->getPosition());
     blast->setGlobalZOrder(profileLayer->getGlobalZOrder());

@@ -67,8 +67,7 @@ Node* LobbyIcon::CreateCustomLayoutObject(ZLayer::LayoutData element) {
 Node* LobbyIcon::addArenaPart(const ZLayer::LayoutData& element) {
     if (element.is("Rect", "token-holder")) {
         arenaHolder = add(make<Node>(), Vec2{});
-        arenaHolder->setVisible(game().playerVO->getIntValueFor(PlayerDetailVO::kLastUnlockedCrownId) <=
-                                kLastCrownButOne);
+        arenaHolder->setVisible(playerNumber(PlayerDetailVO::kLastUnlockedCrownId) <= kLastCrownButOne);
     }
     if (element.is("Label", "arenaPoint"))
         return arenaPointsLabel = addTo(arenaHolder, label("", {.size = 40})->setBold(true), element);

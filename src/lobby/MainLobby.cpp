@@ -68,8 +68,9 @@ void checkForRefunds() {
 
 int wholeSecondsSince(double millis) {
     // Half the range, so that a countdown can still lose them.
-    constexpr double kLongest = std::numeric_limits<int>::max() / 2;
-    return static_cast<int>(std::clamp((GameController::currentTimeMillis() - millis) / 1000, -kLongest, kLongest));
+    constexpr int kLongest = std::numeric_limits<int>::max() / 2;
+    return static_cast<int>(
+        std::clamp<double>((GameController::currentTimeMillis() - millis) / 1000, -kLongest, kLongest));
 }
 
 }  // namespace

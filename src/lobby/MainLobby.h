@@ -56,9 +56,6 @@ private:
         void showAvailable(bool isAvailable) const;
     };
 
-    static int playerNumber(const char* key) { return game().playerVO->getIntValueFor(key); }
-    static bool playerFlag(const char* key) { return game().playerVO->getBoolValueFor(key); }
-    static std::string playerText(const char* key) { return game().playerVO->getStrValueFor(key); }
     static bool isOpen(PopupId id) { return popups().getPopupWithId(id) != nullptr; }
     /// Whether the player came straight from the splash or the login screen.
     static bool isFirstVisit();

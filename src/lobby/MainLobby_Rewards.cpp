@@ -23,10 +23,10 @@ constexpr const char* kGiftHops = "Free_Rewards";
 
 int giftsLeft() {
     return game().freeCoinsVO->getIntValueFor(FreeCoinsVO::kMaxVideoCount) -
-           game().playerVO->getIntValueFor(PlayerDetailVO::kFreeCoinAdsViewed);
+           playerNumber(PlayerDetailVO::kFreeCoinAdsViewed);
 }
 
-int videoSpinsLeft() { return game().playerVO->getIntValueFor(PlayerDetailVO::kDailySpinAdsLeft); }
+int videoSpinsLeft() { return playerNumber(PlayerDetailVO::kDailySpinAdsLeft); }
 
 Skeleton* starting(Skeleton* icon, const char* whenDue, int secondsLeft, int rewardsLeft) {
     icon->play(0, secondsLeft < 1 ? whenDue : rewardsLeft == 0 ? kUsedUp : kWaiting, true);

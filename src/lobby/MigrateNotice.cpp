@@ -156,7 +156,7 @@ void MigrateNotice::HD_onOkBtnClick(ZLayer::ZButton*) {
 
 void MigrateNotice::migrate(MigrateType type) {
     ValueMap request{{"did", native().getUniqueID()},
-                     {"userId", game().playerVO->getStrValueFor(PlayerDetailVO::kId)},
+                     {"userId", playerText(PlayerDetailVO::kId)},
                      {"loginType", target.toGuest ? MODE_GUEST : MODE_GOOGLE},
                      {"migrateType", type}};
     if (!target.toGuest) {

@@ -2,9 +2,9 @@
 
 #include "core/screen/Buttons.h"
 #include "engine/scene/Progress.h"
-#include "framework/ZSerialisationUtil.h"
 #include "lobby/MainLobby.h"
 #include "lobby/ResumeTable.h"
+#include "server/Reply.h"
 #include "server/ServerManager.h"
 #include "server/SocketManager.h"
 #include "skeleton/Skeleton.h"
@@ -19,10 +19,6 @@ constexpr float kRetryDelay = 3;
 constexpr float kTimeBeforeCancel = 45;
 constexpr int kWaitingOpacity = 160;
 constexpr TextStyle kMessage{.size = 55, .outline = {kBlack, 1}};
-
-ValueMap dataOf(const std::string& json) {
-    return ZLayer::ZSerialisationUtil::getValueMapFromString(json)["data"].asMap();
-}
 
 }  // namespace
 
@@ -95,14 +91,14 @@ void ReconnectPopup::onSocketConnect(ErrorCode code) {
 
 void ReconnectPopup::onRejoinRoomListener(const std::string& json) {
     popups().dismissPopup(this);
-    resumeRunningGame(dataOf(json));
+    resumeRunningGame(dataOf(json).asMap());
 }
 
 void ReconnectPopup::onRejoinMatchMakingListener(const std::string& json) {
-    const ValueMap data = dataOf(json);
+    const ValueMap data = dataOf(json).asMap();
     if (!canResumeMatchMaking(data)) return;
     popups().dismissPopup(this);
-    resumeMatchMaking(data, game().playerVO->getStrValueFor(PlayerDetailVO::kTableId));
+    resumeMatchMaking(data, playerText(PlayerDetailVO::kTableId));
 }
 
 }  // namespace Tarlow

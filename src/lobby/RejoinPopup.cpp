@@ -10,7 +10,7 @@ namespace Tarlow {
 namespace {
 
 const char* modeName() {
-    switch (game().playerVO->getIntValueFor(PlayerDetailVO::kMode)) {
+    switch (playerNumber(PlayerDetailVO::kMode)) {
         case GAME_MODE_CLASSIC: return "Classic";
         case GAME_MODE_FRIENDS: return "Private";
         default: return "Quick";

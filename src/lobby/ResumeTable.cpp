@@ -9,11 +9,11 @@
 
 namespace Tarlow {
 
-ValueMap unfinishedTable() { return {{"tableId", game().playerVO->getStrValueFor(PlayerDetailVO::kTableId)}}; }
+ValueMap unfinishedTable() { return {{"tableId", playerText(PlayerDetailVO::kTableId)}}; }
 
 void resumeRunningGame(const ValueMap& data) {
-    const int mode = game().playerVO->getIntValueFor(PlayerDetailVO::kMode);
-    const std::string tableId = game().playerVO->getStrValueFor(PlayerDetailVO::kTableId);
+    const int mode = playerNumber(PlayerDetailVO::kMode);
+    const std::string tableId = playerText(PlayerDetailVO::kTableId);
     game().playerVO->forgetUnfinishedGame();
     game().setGamePlayers(toJson(data));
     goTo<GameplayScene>(mode, tableId, data["lobbyId"].asInt(), data);

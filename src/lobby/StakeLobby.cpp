@@ -19,7 +19,7 @@ const char* titleFor(int rounds) { return rounds == kQuickRounds ? "1 Round Matc
 /// A rich player is kept out of the low stakes.
 bool admitsPlayer(const Value& lobby) {
     const int limit = lobby["limit"].asInt();
-    return limit == kNoLimit || game().playerVO->getIntValueFor(PlayerDetailVO::kCoins) < limit;
+    return limit == kNoLimit || playerNumber(PlayerDetailVO::kCoins) < limit;
 }
 
 /// A row with room to spare is centred, as if four tiles filled the screen.

@@ -7,7 +7,7 @@
 namespace Tarlow {
 namespace {
 
-int coins() { return game().playerVO->getIntValueFor(PlayerDetailVO::kCoins); }
+int coins() { return playerNumber(PlayerDetailVO::kCoins); }
 
 }  // namespace
 

@@ -3,10 +3,10 @@
 #include "core/screen/Controls.h"
 #include "core/screen/Countdown.h"
 #include "engine/scene/ClipNode.h"
-#include "framework/ZSerialisationUtil.h"
 #include "lobby/MainLobby.h"
 #include "rewards/CoinsCell.h"
 #include "rewards/RewardParts.h"
+#include "server/Reply.h"
 #include "server/ServerManager.h"
 
 namespace Tarlow {
@@ -30,9 +30,9 @@ constexpr TextStyle kRightText{.size = 40, .align = HAlign::Right};
 
 constexpr ClaimTally kTally{"coin_gift_reward_time", "coin_gift_free_", "coin_gift_adrewards_", 5, 1};
 
-int secondsLeft() { return game().playerVO->getIntValueFor(PlayerDetailVO::kFreeCoinTimeLeft); }
+int secondsLeft() { return playerNumber(PlayerDetailVO::kFreeCoinTimeLeft); }
 /// The daily gift counts among the videos.
-int nextRow() { return game().playerVO->getIntValueFor(PlayerDetailVO::kFreeCoinAdsViewed); }
+int nextRow() { return playerNumber(PlayerDetailVO::kFreeCoinAdsViewed); }
 
 CoinsCell* makeRow(int index, const Value& slot) {
     using enum CoinsCell::State;
@@ -53,9 +53,7 @@ void FreeCoins::AssetsLoaded() {
     GamePopup::AssetsLoaded();
     LoadLayout("FreeCoins");
     startTimer();
-    listenForBackKey(this, [this] {
-        if (!isLoaderShown()) HD_onCloseBtnClick(nullptr);
-    });
+    listenForBackKeyUnlessBusy(this, [this] { HD_onCloseBtnClick(nullptr); });
     rearrangeFriendBanners();
     showLoader(false);
 }
@@ -148,7 +146,7 @@ void FreeCoins::onClaimFreeCoinsRequest(ErrorCode code, const std::string& json)
     showLoader(false);
     if (code != ERROR_CODE_OK) return offerToReconnect();
 
-    const Value data = ZLayer::ZSerialisationUtil::getValueMapFromString(json)["data"];
+    const Value data = dataOf(json);
     const int paid = nextRow();
     game().playerVO->setValueFor(PlayerDetailVO::kFreeCoinTimeLeft, data["freeCoinTimeLeft"].asInt());
     game().playerVO->setValueFor(PlayerDetailVO::kFreeCoinAdsViewed, paid + 1);

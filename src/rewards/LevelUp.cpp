@@ -36,7 +36,7 @@ constexpr TextStyle kAmount{.size = 45, .align = HAlign::Left, .shrinks = true};
 constexpr TextStyle kSingleAmount{.size = 50, .shrinks = true};
 
 void flyToHud(bool isCoin, Vec2 from, int amount) {
-    const int balance = game().playerVO->getIntValueFor(isCoin ? PlayerDetailVO::kCoins : PlayerDetailVO::kCash);
+    const int balance = playerNumber(isCoin ? PlayerDetailVO::kCoins : PlayerDetailVO::kCash);
     if (amount > 0) game().playCoinAnimation(isCoin, from, balance + amount);
 }
 

@@ -3,10 +3,10 @@
 #include "core/screen/Coins.h"
 #include "core/screen/Countdown.h"
 #include "core/screen/Texts.h"
-#include "framework/ZSerialisationUtil.h"
 #include "lobby/Hud.h"
 #include "lobby/MainLobby.h"
 #include "rewards/RewardParts.h"
+#include "server/Reply.h"
 #include "server/ServerManager.h"
 #include "server/SocketManager.h"
 
@@ -25,9 +25,9 @@ constexpr TextStyle kSpinCaption{.size = 45, .outline = {kBlack, 2}, .shadow = {
 constexpr TextStyle kVideoCount{.size = 36, .outline = {kBlack, 2}};
 constexpr TextStyle kTimerText{.size = 40, .textColour = {134, 52, 4}};
 
-int secondsLeft() { return game().playerVO->getIntValueFor(PlayerDetailVO::kDailySpinTimeLeft); }
-int videosLeft() { return game().playerVO->getIntValueFor(PlayerDetailVO::kDailySpinAdsLeft); }
-int playerCoins() { return game().playerVO->getIntValueFor(PlayerDetailVO::kCoins); }
+int secondsLeft() { return playerNumber(PlayerDetailVO::kDailySpinTimeLeft); }
+int videosLeft() { return playerNumber(PlayerDetailVO::kDailySpinAdsLeft); }
+int playerCoins() { return playerNumber(PlayerDetailVO::kCoins); }
 bool isSpinDue() { return secondsLeft() < 1; }
 bool canSpinAgain() { return !isSpinDue() && videosLeft() >= 1; }
 
@@ -193,7 +193,7 @@ void LuckySpin::onLuckySpinGet(ErrorCode code, const std::string& json) {
         backButton->setVisible(true);
         return offerToReconnect();
     }
-    const Value data = ZLayer::ZSerialisationUtil::getValueMapFromString(json)["data"];
+    const Value data = dataOf(json);
     dailySpinId = data["_id"].asString();
     spinTo(data["slot"].asInt());
 }
@@ -204,7 +204,7 @@ void LuckySpin::onLuckySpinClaim(ErrorCode code, const std::string& json) {
     scheduleOnce(kBackButtonTimer, kBackButtonDelay, [this] { backButton->setVisible(true); });
     if (code != ERROR_CODE_OK) return offerToReconnect();
 
-    const Value data = ZLayer::ZSerialisationUtil::getValueMapFromString(json)["data"];
+    const Value data = dataOf(json);
     playCoinAnimation(visibleCentre(), data["coins"].asInt());
     for (const char* key : {PlayerDetailVO::kDailySpinTimeLeft, PlayerDetailVO::kDailySpinAdsLeft})
         game().playerVO->setValueFor(key, data[key].asInt());

@@ -1,9 +1,9 @@
 #include "rewards/TaskCell.h"
 
 #include "engine/scene/Progress.h"
-#include "framework/ZSerialisationUtil.h"
 #include "lobby/MainLobby.h"
 #include "rewards/RewardParts.h"
+#include "server/Reply.h"
 #include "server/ServerManager.h"
 
 namespace Tarlow {
@@ -80,7 +80,7 @@ void TaskCell::onTaskClaimRequest(ErrorCode code, const std::string& json) {
     showLoader(false);
     if (code != ERROR_CODE_OK) return;
     showClaimed();
-    const Value reply = ZLayer::ZSerialisationUtil::getValueMapFromString(json)["data"];
+    const Value reply = dataOf(json);
     if (!reply.isMap()) return;
 
     game().playerVO->setValueFor(PlayerDetailVO::kIsTaskNotification, reply["isTaskNotification"].asBool());

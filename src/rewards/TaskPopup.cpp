@@ -3,9 +3,9 @@
 #include "core/screen/Ads.h"
 #include "core/screen/Countdown.h"
 #include "engine/scene/ClipNode.h"
-#include "framework/ZSerialisationUtil.h"
 #include "rewards/RewardParts.h"
 #include "rewards/TaskPanel.h"
+#include "server/Reply.h"
 #include "server/ServerManager.h"
 
 namespace Tarlow {
@@ -32,9 +32,7 @@ void TaskPopup::AssetsLoaded() {
     GamePopup::AssetsLoaded();
     LoadLayout("TaskPopup");
     server().getTaskList(whileAlive(this, &TaskPopup::onGetTaskListRequest));
-    listenForBackKey(this, [this] {
-        if (!isLoaderShown()) popups().dismissPopup(this);
-    });
+    listenForBackKeyUnlessBusy(this, [this] { popups().dismissPopup(this); });
     rearrangeFriendBanners();
 }
 
@@ -104,7 +102,7 @@ void TaskPopup::onGetTaskListRequest(ErrorCode code, const std::string& json) {
 }
 
 void TaskPopup::showTasks(ErrorCode code, const std::string& json) {
-    const Value data = ZLayer::ZSerialisationUtil::getValueMapFromString(json)["data"];
+    const Value data = dataOf(json);
     if (code != ERROR_CODE_OK || !data.isMap()) return;
     taskPanels[TASK_TYPE_DAILY]->recreateTabs(data["dailyTasksRewards"].asVector());
     taskPanels[TASK_TYPE_ONETIME]->recreateTabs(data["onetimeTasksRewards"].asVector());

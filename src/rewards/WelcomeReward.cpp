@@ -2,8 +2,8 @@
 
 #include "core/screen/Coins.h"
 #include "engine/scene/ClipNode.h"
-#include "framework/ZSerialisationUtil.h"
 #include "lobby/Hud.h"
+#include "server/Reply.h"
 #include "server/ServerManager.h"
 
 namespace Tarlow {
@@ -73,7 +73,7 @@ void WelcomeReward::HD_collectBtnClick(ZLayer::ZButton*) {
 
 void WelcomeReward::onRewardCollected(ErrorCode code, const std::string& json) {
     showLoader(false);
-    const Value paid = ZLayer::ZSerialisationUtil::getValueMapFromString(json)["data"];
+    const Value paid = dataOf(json);
     if (code != ERROR_CODE_OK || !paid.isMap()) return collectButton->setVisible(true);
 
     game().logEvent("first_time_open", "welcome_reward_collect", "ftue");
@@ -98,7 +98,7 @@ void WelcomeReward::payOut(int coins, int cash) {
 
 void WelcomeReward::pay(WelcomeRewardType card, int amount) {
     const bool isCoin = card != WELCOME_REWARD_TYPE_CASH;
-    const int balance = game().playerVO->getIntValueFor(isCoin ? PlayerDetailVO::kCoins : PlayerDetailVO::kCash);
+    const int balance = playerNumber(isCoin ? PlayerDetailVO::kCoins : PlayerDetailVO::kCash);
     game().playCoinAnimation(isCoin, rewardCells[card]->getPosition(), balance + amount);
 }
 

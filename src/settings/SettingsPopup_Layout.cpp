@@ -68,7 +68,7 @@ Node* SettingsPopup::addLabel(const LayoutData& element) {
     if (element.name == "version")
         return add(label(filledText("Version %s", {native().getVersionCode()}), {.size = kFooterTextSize}), element);
     if (element.name == "playerID") {
-        const std::string id = game().playerVO->getStrValueFor(PlayerDetailVO::kPlayerId);
+        const std::string id = playerText(PlayerDetailVO::kPlayerId);
         return add(label(filledText("Player ID - %s", {id}), rowText(kFooterTextSize).within(element.size)), element);
     }
     for (const auto& [name, text, style] : kCaptions) {

@@ -94,7 +94,7 @@ Node* SupportPopup::CreateCustomLayoutObject(LayoutData element) {
 Node* SupportPopup::addField(const LayoutData& element) {
     if (element.is("Rect", "name")) {
         nameBox = editBox(element.size, "Enter Your Name", kNameField);
-        nameBox->setText(game().playerVO->getStrValueFor(PlayerDetailVO::kName));
+        nameBox->setText(playerText(PlayerDetailVO::kName));
         return add(nameBox, element);
     }
     if (element.is("Rect", "email"))

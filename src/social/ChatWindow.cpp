@@ -39,7 +39,7 @@ T* faintForGuests(T* node) {
 
 std::string warningText() {
     return filledText("Misconduct will result in disciplinary action\nPlayer ID: %s",
-                      {game().playerVO->getStrValueFor(PlayerDetailVO::kPlayerId)});
+                      {playerText(PlayerDetailVO::kPlayerId)});
 }
 
 }  // namespace

@@ -86,9 +86,9 @@ void GiftCell::HD_OnGiftBtnClick(ZLayer::ZButton*) {
     if (!table) return;
 
     logPopupClick(GiftPopup::kAnalyticsName);
-    if (cash != 0 && game().playerVO->getIntValueFor(PlayerDetailVO::kCash) < cash)
+    if (cash != 0 && playerNumber(PlayerDetailVO::kCash) < cash)
         return reportShortage("out_of_cash_gift", "You do not have enough cash!");
-    if (coins != 0 && game().playerVO->getIntValueFor(PlayerDetailVO::kCoins) < coins)
+    if (coins != 0 && playerNumber(PlayerDetailVO::kCoins) < coins)
         return reportShortage("out_of_coins_gift", "You do not have enough coins!");
 
     if (cash != 0) game().logEvent("spend_virtual_currency", "cash_gift", "spend");

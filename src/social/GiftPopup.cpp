@@ -30,7 +30,7 @@ Node* GiftPopup::CreateCustomLayoutObject(ZLayer::LayoutData element) {
     if (element.is("Rect", "bg")) return add(panel(element), element);
     if (element.is("Label", "title")) return add(header("GIFTS", 55), element);
     if (element.is("Label", PlayerDetailVO::kCoins) || element.is("Label", PlayerDetailVO::kCash))
-        return add(label(game().playerVO->getStrValueFor(element.name), kBalance.within(element.size)), element);
+        return add(label(playerText(element.name), kBalance.within(element.size)), element);
     if (element.is("Button2", "btn_close"))
         return add(zooming(spriteButton(element, &GiftPopup::onBackBtnClick)), element);
     if (element.is("Rect", "scrollArea")) return giftList = add(scrollView(element.size, kBar), element);

@@ -138,8 +138,7 @@ Node* PlayerProfilePopup::buildLabel(const LayoutData& element) {
     if (name == "playerId2")
         return text(player.getStrValueFor(Player::kPlayerId), fromLeft(isOwnProfile ? 31 : 25, kFigureGold));
     // Only the user's own card shows it, and the seat's entry does not follow what is spent at the table.
-    if (name == "playerCash")
-        return text(game().getDigitInNumberFormat(game().playerVO->getIntValueFor(Player::kCash)), fromLeft(40));
+    if (name == "playerCash") return text(game().getDigitInNumberFormat(playerNumber(Player::kCash)), fromLeft(40));
     if (name == "card") return text(game().getCardName(number(Player::kInventorySelectedCard)), centred(36));
     if (element.isLike("Label", "leaderboard_")) {
         const Value& finishes = player.getVO()[Player::kLeaderboardPlacements];
@@ -177,9 +176,8 @@ Node* PlayerProfilePopup::buildSocialPart(const LayoutData& element) {
 
 Node* PlayerProfilePopup::addProgressBar(const LayoutData& element) {
     auto* bar = add(make<Progress>(sprite(element)->getFrame(), Progress::Shape::FromLeft), element);
-    const int start = number(Player::kStartXp);
     bar->setContentSize(element.size);
-    bar->setPercentage(percentOf(number(Player::kXp) - start, number(Player::kEndXp) - start));
+    bar->setPercentage(levelPercent(player));
     return bar;
 }
 

@@ -6,6 +6,7 @@
 #include "core/native/Native.h"
 #include "engine/Runtime.h"
 #include "framework/ZSerialisationUtil.h"
+#include "server/Reply.h"
 #include "server/ServerManager.h"
 #include "store/packs/Purchase.h"
 
@@ -167,6 +168,6 @@ void IAPManager::afterVerifyPendingProduct(const IAPProduct& purchase, ErrorCode
     // By its token: the host may have reported it twice, or others since.
     std::erase_if(pendingPurchases,
                   [&](const IAPProduct& each) { return each.purchaseToken == purchase.purchaseToken; });
-    creditSilently(ZSerialisationUtil::getValueMapFromString(reply)["data"]);
+    creditSilently(dataOf(reply));
     consumePendingPurchase(std::move(done));
 }

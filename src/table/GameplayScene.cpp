@@ -93,7 +93,7 @@ void GameplayScene::onExit() {
 }
 
 void GameplayScene::initializeMySeatNumber() {
-    const std::string userId = game().playerVO->getStrValueFor(PlayerDetailVO::kId);
+    const std::string userId = playerText(PlayerDetailVO::kId);
     for (int seat = 0; seat < kSeatCount; ++seat) {
         if (game().seatedPlayer(seat)->getStrValueFor(PlayerDetailVO::kId) != userId) continue;
         mySeatIndex = seat;

@@ -47,7 +47,7 @@ void GameplayScene::prepareBeforeMatchMaking(bool restoreOnly) {
 void GameplayScene::askForSeat() {
     // A search that lost its connection ends in the lobby, and a seat taken on the way would cost its stake.
     if (curState == TABLE_STATE_LEAVING || popups().getPopupWithId(POPUP_ID_RECONNECT)) return;
-    const bool hasPlayed = game().playerVO->getIntValueFor(Player::kTutorialFlag) >= TUTORIAL_FLAG_PWF_PENDING;
+    const bool hasPlayed = playerNumber(Player::kTutorialFlag) >= TUTORIAL_FLAG_PWF_PENDING;
     sockets().emit(hasPlayed ? EMIT_TABLE_INIT : EMIT_FIRST_GAME,
                    {{"lobbyId", lobbyId}, {"rounds", rounds}, {"mode", gameMode}});
     if (!hasPlayed) game().playerVO->setValueFor(Player::kTutorialFlag, TUTORIAL_FLAG_PWF_PENDING);

@@ -74,7 +74,7 @@ void GameplayScene::onInGameChatListener(const std::string& json) {
 
     const auto sender = game().seatedPlayer(seat);
     const std::string playerId = sender->getStrValueFor(PlayerDetailVO::kPlayerId);
-    const bool isOwn = playerId == game().playerVO->getStrValueFor(PlayerDetailVO::kPlayerId);
+    const bool isOwn = playerId == playerText(PlayerDetailVO::kPlayerId);
     chatWindow->addMessage(isOwn ? CHAT_DATA_OWN_MESSAGE : CHAT_DATA_OTHER_MESSAGE,
                            sender->getStrValueFor(PlayerDetailVO::kName), playerId, message->text);
     showSpeechBubble(seat, message->text);

@@ -87,7 +87,8 @@ void PlayerProfileWidget::SetTimerVisibilityTo(bool visible) {
 }
 
 void PlayerProfileWidget::stopTick() {
-    if (timerSoundId) game().stopSounds(*std::exchange(timerSoundId, std::nullopt));
+    if (timerSoundId) game().stopSounds(*timerSoundId);
+    timerSoundId.reset();
 }
 
 void PlayerProfileWidget::UpdateCoinAndCash() {

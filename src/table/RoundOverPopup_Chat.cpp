@@ -73,7 +73,8 @@ void RoundOverPopup::HD_onPresetClick(const std::string& text) {
 
 void RoundOverPopup::onInGameChatListener(const std::string& json) {
     const std::optional<ChatMessage> message = ChatMessage::accept(json, mutedIds);
-    const int column = message ? getIndex(message->senderIndex) : -1;
+    if (!message) return;
+    const int column = getIndex(message->senderIndex);
     if (column < 0) return;
 
     // There is one emoji at a time, and one text for each sender.

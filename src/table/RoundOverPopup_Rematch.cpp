@@ -56,7 +56,7 @@ void RoundOverPopup::refreshRematch() {
 
 void RoundOverPopup::HD_rematchBtnClick(ZLayer::ZButton*) {
     logPopupClick(kAnalyticsName);
-    if (game().playerVO->getIntValueFor(PlayerDetailVO::kCoins) < game().getReqCoinsForLobby(lobbyId)) {
+    if (playerNumber(PlayerDetailVO::kCoins) < game().getReqCoinsForLobby(lobbyId)) {
         game().logEvent("mode_status", "out_of_coins_playagain", "mode_status");
         openPopup<NeedMoreCoins>(lobbyId);
         return;

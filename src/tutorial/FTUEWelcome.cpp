@@ -22,14 +22,14 @@ constexpr int kMessageSize = 55;
 constexpr int kSocialNameLength = 14;
 
 std::string shownName() {
-    const std::string name = game().playerVO->getStrValueFor(PlayerDetailVO::kName);
+    const std::string name = playerText(PlayerDetailVO::kName);
     if (server().isFBLoggedIn() || game().isLoginGoogle())
         return game().getTrimmedString(name, true, kSocialNameLength);
     return contains(name, "guest") ? "Guest" : name;
 }
 
 std::string offer() {
-    const std::string text = game().getFTUEString("WELCOME_DIALOG");
+    std::string text = game().getFTUEString("WELCOME_DIALOG");
     if (bringsOwnFont(text)) return text;
     return inFont(filledText("Welcome %s, ", {escapeMarkup(shownName())}) + text, kMessageSize);
 }

@@ -35,6 +35,13 @@ Rect drawnBounds() {
     return bounds.value_or(Rect{});
 }
 
+Colour mix(Colour from, Colour to, float share) {
+    const auto channel = [share](float a, float b) {
+        return static_cast<std::uint8_t>(std::clamp(std::round(a + (b - a) * share), 0.f, 255.f));
+    };
+    return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};
+}
+
 Image paintImage(int width, int height, const std::function<Colour(Vec2)>& colourAt) {
     Image image{width, height};
     for (int y = 0; y < height; ++y) {

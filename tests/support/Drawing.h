@@ -25,6 +25,9 @@ engine::DrawList drawScene();
 /// Around everything that the stage draws, in world space.
 engine::Rect drawnBounds();
 
+/// The colour `share` of the way from one colour to another.
+engine::Colour mix(engine::Colour from, engine::Colour to, float share);
+
 /// An image whose colours follow from the pixel's middle, in shares of the image from its top left.
 engine::Image paintImage(int width, int height, const std::function<engine::Colour(engine::Vec2)>& colourAt);
 engine::Image plainImage(int width, int height, engine::Colour colour = engine::kWhite);

@@ -22,7 +22,6 @@ Action rotateBy(float seconds, float degrees);
 Action fadeTo(float seconds, int opacity);
 Action fadeIn(float seconds);
 Action fadeOut(float seconds);
-Action tintTo(float seconds, Colour colour);
 /// Hands `apply` the values from `from` to exactly `to`.
 Action tween(float seconds, double from, double to, std::function<void(double)> apply);
 Action delay(float seconds);

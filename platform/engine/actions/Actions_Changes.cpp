@@ -107,12 +107,6 @@ Action fadeIn(float seconds) { return fadeTo(seconds, 255); }
 
 Action fadeOut(float seconds) { return fadeTo(seconds, 0); }
 
-Action tintTo(float seconds, Colour colour) {
-    return change(seconds, [=](Node& node) -> Step {
-        return [&node, from = node.getColour(), colour](float share) { node.setColour(mix(from, colour, share)); };
-    });
-}
-
 Action tween(float seconds, double from, double to, std::function<void(double)> apply) {
     return change(seconds, [=, apply = std::move(apply)](Node&) -> Step {
         return [=](float share) { apply(std::lerp(from, to, double{share})); };

@@ -38,10 +38,6 @@ Easing in(float rate) {
     return [rate](float t) { return std::pow(t, rate); };
 }
 
-Easing out(float rate) {
-    return [curve = in(rate)](float t) { return reversed(curve, t); };
-}
-
 Easing inOut(float rate) {
     return [curve = in(rate)](float t) { return bothWays(curve, t); };
 }

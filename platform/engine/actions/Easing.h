@@ -22,7 +22,6 @@ float exponentialOut(float t);
 
 /// t to the power of `rate`: 2 is quadratic, 3 cubic.
 Easing in(float rate);
-Easing out(float rate);
 Easing inOut(float rate);
 Easing elasticOut(float period = 0.3f);
 

@@ -18,11 +18,4 @@ Rect Rect::including(Vec2 point) const {
     return {low, {std::max(right(), point.x) - low.x, std::max(top(), point.y) - low.y}};
 }
 
-Colour mix(Colour from, Colour to, float share) {
-    const auto channel = [share](float a, float b) {
-        return static_cast<std::uint8_t>(std::clamp(std::round(a + (b - a) * share), 0.f, 255.f));
-    };
-    return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};
-}
-
 }  // namespace engine

@@ -76,7 +76,4 @@ inline constexpr Colour kBlack{0, 0, 0};
 
 constexpr float radians(float degrees) { return degrees * 3.14159265f / 180; }
 
-/// The colour `share` of the way from one colour to another.
-Colour mix(Colour from, Colour to, float share);
-
 }  // namespace engine

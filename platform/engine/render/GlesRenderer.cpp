@@ -117,7 +117,7 @@ private:
     static void describe(Attribute attribute, int count, GLenum type, std::size_t offset) {
         glEnableVertexAttribArray(attribute);
         glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(DrawList::Vertex),
-                              reinterpret_cast<const void*>(offset));
+                              reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
     }
 
     static void setPixels(void (*setter)(GLint, GLint, GLsizei, GLsizei), const Rect& rect) {

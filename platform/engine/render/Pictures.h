@@ -15,8 +15,6 @@ public:
     SpriteFrame file(const std::string& path);
     /// The same without the report, for files that may well be absent or damaged, such as downloads.
     SpriteFrame tryFile(const std::string& path);
-    /// Makes the next use read the file again.
-    void forgetFile(const std::string& path) { textures_.erase(path); }
 
     /// Makes a sheet's frames known by name. A sheet that cannot be read is reported.
     bool loadSheet(const std::string& path);

@@ -77,7 +77,6 @@ public:
     void setPosition(Vec2 position) { position_ = position; }
     void setPositionX(float x) { position_.x = x; }
     void setPositionY(float y) { position_.y = y; }
-    Vec2 getAnchor() const { return anchor_; }
     void setAnchor(Vec2 anchor) { anchor_ = anchor; }
     virtual Size getContentSize() const { return contentSize_; }
     virtual void setContentSize(Size size) { contentSize_ = size; }

@@ -15,10 +15,6 @@ Progress::Progress(SpriteFrame frame, Shape shape) : frame_(std::move(frame)), s
 
 void Progress::setPercentage(float percentage) { percentage_ = percentage > 0 ? std::min(percentage, 100.f) : 0; }
 
-Action Progress::progressFromTo(float seconds, float from, float to) {
-    return tween(seconds, from, to, [this](double value) { setPercentage(static_cast<float>(value)); });
-}
-
 Action Progress::progressTo(float seconds, float to) {
     const auto from = std::make_shared<float>();
     const auto show = [this, from, to](double share) {

@@ -18,9 +18,7 @@ public:
     void setPercentage(float percentage);
     void setFrame(SpriteFrame frame) { frame_ = std::move(frame); }
 
-    // Actions to run on this node.
-    Action progressFromTo(float seconds, float from, float to);
-    /// Starts from wherever the node stands when the action begins.
+    /// An action to run on this node. It starts from wherever the node stands when the action begins.
     Action progressTo(float seconds, float to);
 
 protected:

@@ -16,9 +16,9 @@ constexpr float kSubpixels = 64;
 Image imageOf(const FT_Bitmap& bitmap) {
     Image image = Image::blank(static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows));
     std::uint8_t* out = image.pixels.data();
-    for (int y = 0; y < image.height; ++y) {
+    for (std::ptrdiff_t y = 0; y < image.height; ++y) {
         const std::uint8_t* in = bitmap.buffer + y * bitmap.pitch;
-        for (int x = 0; x < image.width; ++x, out += 4) {
+        for (std::ptrdiff_t x = 0; x < image.width; ++x, out += 4) {
             if (bitmap.pixel_mode == FT_PIXEL_MODE_BGRA) {
                 out[0] = in[4 * x + 2], out[1] = in[4 * x + 1], out[2] = in[4 * x], out[3] = in[4 * x + 3];
             } else {

@@ -89,7 +89,7 @@ SpriteFrame Fonts::pack(const Image& image) {
         shelfHeight_ = 0;
     }
     page_->update(shelfX_, shelfY_, image);
-    const SpriteFrame frame{page_, {{shelfX_, shelfY_}, image.size()}};
+    SpriteFrame frame{page_, {{shelfX_, shelfY_}, image.size()}};
     shelfX_ += image.width + kGap;
     shelfHeight_ = std::max(shelfHeight_, image.height);
     return frame;

@@ -26,7 +26,6 @@ public:
     void setContentSize(Size size) override;
     /// Stretches only `centre`, in pixels of the frame from its top left; the middle third when it is not given.
     void setNineSlice(std::optional<Rect> centre = {});
-    bool isNineSlice() const { return nineSlice_; }
     void setGreyscale(bool greyscale) { face_->setGreyscale(greyscale); }
     void setGlobalZOrder(float zOrder) override;
 

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-CheckBox::CheckBox(SpriteFrame box, SpriteFrame tick) : tick_(make<Sprite>(std::move(tick))) {
+CheckBox::CheckBox(const SpriteFrame& box, SpriteFrame tick) : tick_(make<Sprite>(std::move(tick))) {
     Node::setContentSize(box.size());
     for (Sprite* picture : {make<Sprite>(box), tick_.get()}) {
         picture->setPosition(box.size().centre());

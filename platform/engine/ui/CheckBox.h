@@ -8,7 +8,7 @@ namespace engine {
 /// A box that a tap ticks and clears. Ticked, it shows its second picture over the first.
 class CheckBox : public Widget {
 public:
-    CheckBox(SpriteFrame box, SpriteFrame tick);
+    CheckBox(const SpriteFrame& box, SpriteFrame tick);
 
     bool isSelected() const { return tick_->isVisible(); }
     /// Tells nobody.

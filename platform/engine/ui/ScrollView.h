@@ -33,8 +33,6 @@ public:
     /// Called when it comes to rest after a drag, the wheel or a timed scroll; not after a jump.
     void setOnScrollEnded(std::function<void()> onEnded) { onScrollEnded_ = std::move(onEnded); }
 
-    /// The parent of the children.
-    Node* getInner() const { return inner_; }
     /// Never smaller than the view.
     Size getInnerSize() const { return inner_->getContentSize(); }
     void setInnerSize(Size size);

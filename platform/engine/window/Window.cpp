@@ -151,14 +151,14 @@ Size Window::frameSize() const {
 
 std::string Window::language() const {
     SDL_Locale* locales = SDL_GetPreferredLocales();
-    const std::string code = locales && locales->language ? locales->language : "en";
+    std::string code = locales && locales->language ? locales->language : "en";
     SDL_free(locales);
     return code;
 }
 
 std::string Window::clipboardText() const {
     char* held = SDL_GetClipboardText();
-    const std::string text = held;
+    std::string text = held;
     SDL_free(held);
     return text;
 }

@@ -35,6 +35,7 @@ bool Hand::remove(int cardId) {
 
 std::vector<CardInfo> Hand::cardInfos() const {
     std::vector<CardInfo> infos;
+    infos.reserve(handCards.size());
     for (const Card* card : handCards) infos.push_back(CardInfo::of(card->getCardId()));
     return infos;
 }

@@ -3,6 +3,7 @@
 #include "cards/lobby/SettingsOffline.h"
 #include "core/native/Native.h"
 #include "core/screen/Dealer.h"
+#include "core/screen/Pictures.h"
 #include "engine/ui/ScrollView.h"
 #include "lobby/ConnectSteps.h"
 #include "lobby/LobbyParts.h"
@@ -28,11 +29,6 @@ ZLayer::ZButton* idleButton(const std::string& frame) {
 Node* greyed(Node* node) {
     if (node) node->setColour(kOfflineTint);
     return node;
-}
-
-Skeleton* looping(Skeleton* icon, const std::string& animation) {
-    icon->play(0, animation, true);
-    return icon;
 }
 
 }  // namespace
@@ -80,7 +76,7 @@ Node* OfflineLobby::addOnlineFeature(const ZLayer::LayoutData& element) {
 }
 
 Node* OfflineLobby::addSpecialPack(const ZLayer::LayoutData& element) {
-    if (game().playerVO->getIntValueFor(PlayerDetailVO::kIsSmallPackPurchased) != 0) return nullptr;
+    if (playerNumber(PlayerDetailVO::kIsSmallPackPurchased) != 0) return nullptr;
     ZLayer::ZButton* button = add(idleButton("tenRupee"), element);
     addSpecialPackIcon(button);
     return button;

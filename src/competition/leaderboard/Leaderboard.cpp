@@ -8,8 +8,8 @@
 #include "core/screen/Controls.h"
 #include "core/screen/Pictures.h"
 #include "core/screen/Texts.h"
-#include "framework/ZSerialisationUtil.h"
 #include "lobby/MainLobby.h"
+#include "server/Reply.h"
 #include "server/ServerManager.h"
 
 namespace Tarlow {
@@ -60,9 +60,7 @@ void Leaderboard::AssetsLoaded() {
     logPopupShown("Leaderboard");
     GamePopup::AssetsLoaded();
     LoadLayout("Leaderboard/Leaderboard");
-    listenForBackKey(this, [this] {
-        if (!isLoaderShown()) HD_closeBtnClick(nullptr);
-    });
+    listenForBackKeyUnlessBusy(this, [this] { HD_closeBtnClick(nullptr); });
     loadBoard(0);
     showBanner(AD_TYPE_MENU_BANNER, "leaderboard_screen");
     if (auto* lobby = currentSceneAs<MainLobby>()) lobby->checkForNotificationsVisiblity();
@@ -188,7 +186,7 @@ void Leaderboard::fetchLeaderboard() {
 void Leaderboard::onLeaderboardResponse(ErrorCode code, const std::string& json) {
     showLoader(false);
     if (code != ERROR_CODE_OK) return;
-    const Value data = ZLayer::ZSerialisationUtil::getValueMapFromString(json)["data"];
+    const Value data = dataOf(json);
     updateScrollview(data["highScores"].asVector());
     if (const Value& own = data["userInfo"]; own.has("rank") && own.has("score")) {
         renderUserInfo(own["rank"].asInt(), own["score"].asInt());

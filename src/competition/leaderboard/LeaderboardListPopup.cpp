@@ -21,9 +21,7 @@ void LeaderboardListPopup::AssetsLoaded() {
     logPopupShown(look.analyticsName);
     GamePopup::AssetsLoaded();
     LoadLayout(look.layout);
-    listenForBackKey(this, [this] {
-        if (!isLoaderShown()) HD_onExitBtnClick(nullptr);
-    });
+    listenForBackKeyUnlessBusy(this, [this] { HD_onExitBtnClick(nullptr); });
     loadTab(0);
 }
 

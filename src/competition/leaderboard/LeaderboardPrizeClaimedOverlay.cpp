@@ -25,7 +25,7 @@ LeaderboardPrizeClaimedOverlay::LeaderboardPrizeClaimedOverlay(const ValueMap& p
       rank(prizeData["rank"].asInt()),
       prize(prizeData["prize"].asInt()),
       isDaily(prizeData["type"].asInt() == LEADERBOARD_TYPE_DAILY),
-      oldCash(game().playerVO->getIntValueFor(PlayerDetailVO::kCash)) {
+      oldCash(playerNumber(PlayerDetailVO::kCash)) {
     init(false);
 }
 

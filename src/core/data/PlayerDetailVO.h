@@ -32,13 +32,11 @@ public:
     static constexpr const char* kInventorySelectedFrame = "inventorySelectedFrame";
     static constexpr const char* kInventorySelectedCard = "inventorySelectedCard";
     static constexpr const char* kCountry = "country";
-    static constexpr const char* kWin = "win";
     static constexpr const char* kWinStreak = "winStreak";
     static constexpr const char* kBestWinStreak = "bestWinStreak";
     static constexpr const char* kLoginType = "loginType";
     static constexpr const char* kFacebookId = "facebookId";
     static constexpr const char* kGoogleId = "googleId";
-    static constexpr const char* kAppleId = "appleId";
     static constexpr const char* kId = "_id";
     static constexpr const char* kUserIdOld = "_userIdOld";
 

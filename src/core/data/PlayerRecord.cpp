@@ -8,6 +8,9 @@ namespace {
 
 enum StatsEntry { kQuickGames, kClassicGames, kFriendsGames };
 
+/// In whole per cent, rounded towards zero; 0 of nothing.
+int percentOf(int part, int whole) { return whole == 0 ? 0 : static_cast<int>(std::int64_t{part} * 100 / whole); }
+
 std::string gamesWon(const PlayerDetailVO& player, StatsEntry entry, const char* friendsWon,
                      const char* friendsPlayed) {
     const Value& stats = player.getVO()[PlayerDetailVO::kStats];
@@ -18,7 +21,12 @@ std::string gamesWon(const PlayerDetailVO& player, StatsEntry entry, const char*
 
 }  // namespace
 
-int percentOf(int part, int whole) { return whole == 0 ? 0 : static_cast<int>(std::int64_t{part} * 100 / whole); }
+int levelPercent(const PlayerDetailVO& player) {
+    const std::int64_t start = player.getIntValueFor(PlayerDetailVO::kStartXp);
+    const std::int64_t earned = player.getIntValueFor(PlayerDetailVO::kXp) - start;
+    const std::int64_t span = player.getIntValueFor(PlayerDetailVO::kEndXp) - start;
+    return span == 0 ? 0 : static_cast<int>(std::clamp<std::int64_t>(earned * 100 / span, 0, 100));
+}
 
 std::string quickGamesWon(const PlayerDetailVO& player) { return gamesWon(player, kQuickGames, "qWin", "qPlayed"); }
 

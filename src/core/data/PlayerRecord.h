@@ -5,8 +5,8 @@
 // A player's lifetime figures, as the profiles show them.
 namespace Tarlow {
 
-/// In whole per cent, rounded towards zero; 0 of nothing.
-int percentOf(int part, int whole);
+/// How far the player has come towards the next level, from 0 to 100.
+int levelPercent(const PlayerDetailVO& player);
 
 // "4/10 (40%)", with the games among friends.
 std::string quickGamesWon(const PlayerDetailVO& player);

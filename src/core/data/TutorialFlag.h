@@ -15,6 +15,6 @@ enum TutorialFlag : int {
     TUTORIAL_FLAG_PWF_DONE,
 };
 
-inline int tutorialFlag() { return game().playerVO->getIntValueFor(PlayerDetailVO::kTutorialFlag); }
+inline int tutorialFlag() { return playerNumber(PlayerDetailVO::kTutorialFlag); }
 
 }  // namespace Tarlow

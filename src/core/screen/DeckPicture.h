@@ -1,16 +1,21 @@
 #pragma once
 
 #include "core/GameController.h"
-#include "skeleton/Skeleton.h"
+#include "core/screen/Pictures.h"
 
 namespace Tarlow {
 
-/// The back of one card of a deck; decks count from 1.
-inline Skeleton* deckPicture(int deckId) {
+inline Skeleton* deckSkeleton(const std::string& skin) {
     auto* deck = make<Skeleton>(game().getCardSpinePath() + "Card");
-    deck->setSkin("Card_" + std::to_string(deckId));
-    deck->play(0, "Card_Idle", true);
+    deck->setSkin(skin);
     return deck;
 }
+
+/// Decks count from 1.
+inline std::string deckSkin(int deckId) { return "Card_" + std::to_string(deckId); }
+
+/// The back of one card of a deck.
+inline Skeleton* deckPicture(const std::string& skin) { return looping(deckSkeleton(skin), "Card_Idle"); }
+inline Skeleton* deckPicture(int deckId) { return deckPicture(deckSkin(deckId)); }
 
 }  // namespace Tarlow

@@ -20,6 +20,12 @@ void listenForBackKey(Node* node, std::function<void()> onBack) {
     }});
 }
 
+void listenForBackKeyUnlessBusy(Node* node, std::function<void()> onBack) {
+    listenForBackKey(node, [onBack = std::move(onBack)] {
+        if (!isLoaderShown()) onBack();
+    });
+}
+
 void logPopupShown(const std::string& popupName) { game().logEvent("pop_up_shown", popupName, "popup_shown"); }
 
 void logPopupClick(const std::string& popupName, const std::string& parameter) {

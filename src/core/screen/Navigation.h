@@ -37,6 +37,8 @@ bool isLoaderShown();
 
 /// Keeps every key from what lies below the node, and calls `onBack`, if given, for Back and Backspace.
 void listenForBackKey(Node* node, std::function<void()> onBack);
+/// The same, but the key does nothing while the busy overlay is up.
+void listenForBackKeyUnlessBusy(Node* node, std::function<void()> onBack);
 
 // A popup's analytics pairs.
 void logPopupShown(const std::string& popupName);

@@ -123,7 +123,7 @@ void PWFNotification::HD_onAcceptBtnClick(ZLayer::ZButton* acceptButton) {
     acceptButton->setEnabled(false);
     slideOut();
 
-    if (game().playerVO->getIntValueFor(PlayerDetailVO::kCoins) < stake) return showMissingCoins(stake);
+    if (playerNumber(PlayerDetailVO::kCoins) < stake) return showMissingCoins(stake);
     if (const auto* running = currentSceneAs<GameplayScene>()) return askToLeaveTable(running->getLobbyId());
     acceptChallenge(challengeId(), table()["privateCode"].asString());
 }

@@ -22,7 +22,7 @@ Node* FindCell::CreateCustomLayoutObject(ZLayer::LayoutData element) {
     if (element.is("Label", "levelNum")) return add(levelLabel(kLevel.within(element.size)), element);
     if (element.is("Button2", "addFriend")) {
         ZLayer::ZButton* addButton = add(greenButton("Add Friend", &FindCell::HD_OnAddAsFriendClick, 30), element);
-        setGreenEnabled(addButton, playerId() != game().playerVO->getStrValueFor(PlayerDetailVO::kId));
+        setGreenEnabled(addButton, playerId() != playerText(PlayerDetailVO::kId));
         return addButton;
     }
     return PlayerCell::CreateCustomLayoutObject(element);

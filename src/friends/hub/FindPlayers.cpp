@@ -2,8 +2,8 @@
 
 #include "core/screen/Controls.h"
 #include "core/screen/Texts.h"
-#include "framework/ZSerialisationUtil.h"
 #include "friends/hub/FindCell.h"
+#include "server/Reply.h"
 #include "server/ServerManager.h"
 
 namespace Tarlow {
@@ -46,7 +46,7 @@ Node* FindPlayers::CreateCustomLayoutObject(ZLayer::LayoutData element) {
 }
 
 Node* FindPlayers::addInstruction(const ZLayer::LayoutData& element) {
-    const std::string text = filledText(kInstruction, {game().playerVO->getStrValueFor(PlayerDetailVO::kPlayerId)});
+    const std::string text = filledText(kInstruction, {playerText(PlayerDetailVO::kPlayerId)});
     return messageLabel = add(label(text, {.size = 38, .box = element.size * 2}), element);
 }
 
@@ -57,7 +57,7 @@ void FindPlayers::HD_onFindFriendBtnClick(ZLayer::ZButton*) {
 }
 
 void FindPlayers::onFindFriendList(ErrorCode, const std::string& answer) {
-    const ValueVector players = ZLayer::ZSerialisationUtil::getValueMapFromString(answer)["data"].asVector();
+    const ValueVector players = dataOf(answer).asVector();
     messageLabel->setVisible(players.empty());
     listFrame->setVisible(!players.empty());
     resultList->setVisible(!players.empty());

@@ -39,7 +39,7 @@ constexpr Vec2 kBadgeFromCorner{-25, -15};
 constexpr float kBadgePulseTime = 1;
 constexpr float kBadgePulseScale = 1.25f;
 
-bool hasUnseenRequests() { return game().playerVO->getBoolValueFor(PlayerDetailVO::kIsPlayWithFriendsNotification); }
+bool hasUnseenRequests() { return playerFlag(PlayerDetailVO::kIsPlayWithFriendsNotification); }
 
 }  // namespace
 

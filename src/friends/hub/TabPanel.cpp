@@ -3,9 +3,9 @@
 #include <cctype>
 
 #include "core/screen/Controls.h"
-#include "framework/ZSerialisationUtil.h"
 #include "friends/hub/PWFPopup.h"
 #include "friends/hub/ScrollCell.h"
+#include "server/Reply.h"
 #include "server/ServerManager.h"
 
 namespace Tarlow {
@@ -107,7 +107,7 @@ void TabPanel::showEmptyList() {
 
 void TabPanel::HD_OnFriendDetailsUpdate(ErrorCode code, const std::string& answer) {
     if (code != ERROR_CODE_OK) return;
-    players = ZLayer::ZSerialisationUtil::getValueMapFromString(answer)["data"];
+    players = dataOf(answer);
     recreateTabs("");
 }
 

@@ -75,7 +75,7 @@ void PWFMatchMaking::onExit() {
 // Seats.
 
 bool PWFMatchMaking::isOwner() const {
-    return entryAt(room.players, 0)["_id"].asString() == game().playerVO->getStrValueFor(PlayerDetailVO::kId);
+    return entryAt(room.players, 0)["_id"].asString() == playerText(PlayerDetailVO::kId);
 }
 
 void PWFMatchMaking::setPlayers(const ValueVector& players) {
@@ -286,7 +286,7 @@ void PWFMatchMaking::updateSceneAfterInterruption() {
 
 void PWFMatchMaking::onProfileLoadComplete(ErrorCode code) {
     if (code == ERROR_CODE_OK && !game().isMaintenaceOn()) {
-        return emitAndWait(EMIT_TABLE_INIT, {{"tableId", game().playerVO->getStrValueFor(PlayerDetailVO::kTableId)}});
+        return emitAndWait(EMIT_TABLE_INIT, {{"tableId", playerText(PlayerDetailVO::kTableId)}});
     }
     showLoader(false);
     if (code != ERROR_CODE_OK && code != ERROR_CODE_UNAUTHORIZED)

@@ -1,6 +1,8 @@
 #include "core/Settings.h"
 #include "core/native/Native.h"
 #include "core/screen/Coins.h"
+#include "core/screen/Dealer.h"
+#include "core/screen/Pictures.h"
 #include "core/screen/Texts.h"
 #include "framework/ZProfilePic.h"
 #include "framework/ZSerialisationUtil.h"
@@ -11,7 +13,6 @@ namespace Tarlow {
 namespace {
 
 constexpr int kControlsZOrder = 1;
-constexpr float kDealerHeight = 1000;
 constexpr Vec2 kDealerOffset{25, -50};
 /// An invitation button's caption makes room for the icon on its left.
 constexpr float kInviteCaptionShift = 22;
@@ -44,12 +45,6 @@ constexpr const char* kInvitation =
     "Install the game for free from \n\n %s \n\n"
     "Enter room code \"%s\" in \"Play with Friends\" to join.";
 
-Skeleton* looping(const std::string& stem, const std::string& animation) {
-    auto* skeleton = make<Skeleton>(stem);
-    skeleton->play(0, animation, true);
-    return skeleton;
-}
-
 std::string roundsText(int rounds) {
     return rounds == 1 ? "1 Round" : filledText("%d Rounds Match", {std::to_string(rounds)});
 }
@@ -67,10 +62,7 @@ Node* PWFMatchMaking::CreateCustomLayoutObject(ZLayer::LayoutData element) {
     if (element.is("Label", "title")) return add(header("PLAY WITH FRIENDS", 55), element);
     if (element.is("Button2", "btn_back"))
         return backButton = add(zooming(spriteButton(element, &PWFMatchMaking::onBackBtnClick)), element);
-    if (element.is("Rect", "dealer")) {
-        Node* dealer = scaled(looping("res/spine/dealer/Dealer", "Idle_1"), element.size.height / kDealerHeight);
-        return add(dealer, element.position + kDealerOffset);
-    }
+    if (element.is("Rect", "dealer")) return add(idleDealer(element.size.height), element.position + kDealerOffset);
     if (element.is("Rect", "sentNoti") && room.isChallenge) addChallengeSentNotice(element);
 
     if (Node* part = addSeatPart(element)) return part;
@@ -80,7 +72,8 @@ Node* PWFMatchMaking::CreateCustomLayoutObject(ZLayer::LayoutData element) {
 }
 
 Node* PWFMatchMaking::addSeatPart(const ZLayer::LayoutData& element) {
-    if (element.is("Rect", "Cross")) return add(looping("res/spine/matchMaking/skeleton", "BG_VFX"), element);
+    if (element.is("Rect", "Cross"))
+        return add(looping(make<Skeleton>("res/spine/matchMaking/skeleton"), "BG_VFX"), element);
     if (element.is("Rect", "Vs_Base")) return vsBase = add(hidden(sprite(element)), element);
     if (element.is("Label", "vs")) return addTo(vsBase, label("Vs", kVs), vsBase->getContentSize().centre());
 

@@ -35,7 +35,7 @@ Node* ProfileCell::CreateCustomLayoutObject(ZLayer::LayoutData element) {
 
 Node* ProfileCell::icon() const {
     if (type == PROFILE_TYPE_AVATAR) {
-        const std::string socialId = game().playerVO->getStrValueFor(PlayerDetailVO::kFacebookId);
+        const std::string socialId = playerText(PlayerDetailVO::kFacebookId);
         return make<ZLayer::ZProfilePic>(id, ZLayer::ZProfilePic::kNoFrame, kAvatarSize, socialId);
     }
     auto* frame = make<Sprite>(pictures().tryFile(game().getFrameFilePath("frame_" + std::to_string(id))));

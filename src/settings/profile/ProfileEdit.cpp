@@ -3,6 +3,7 @@
 #include "competition/ArenaTypes.h"
 #include "core/data/PlayerRecord.h"
 #include "core/screen/Controls.h"
+#include "core/screen/Pictures.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Pictures.h"
 #include "engine/scene/Progress.h"
@@ -41,9 +42,6 @@ constexpr ScrollView::Bar kFlagListBar{{255, 169, 46}, 10, 7};
 constexpr float kFlagRowHeight = 55;
 constexpr float kFlagRowMargin = 20;
 
-int playerNumber(const char* key) { return game().playerVO->getIntValueFor(key); }
-std::string playerText(const char* key) { return game().playerVO->getStrValueFor(key); }
-
 /// A country without a picture shows no flag.
 SpriteFrame flagFrame(int country) {
     const std::string name = "CountryList/" + game().getCountryCode(country) + ".png";
@@ -51,19 +49,13 @@ SpriteFrame flagFrame(int country) {
 }
 
 Progress* levelBar(const ZLayer::LayoutData& element) {
-    const int start = playerNumber(PlayerDetailVO::kStartXp);
     auto* bar = make<Progress>(pictures().frame(element.frameName()), Progress::Shape::FromLeft);
     bar->setContentSize(element.size);
-    bar->setPercentage(
-        percentOf(playerNumber(PlayerDetailVO::kXp) - start, playerNumber(PlayerDetailVO::kEndXp) - start));
+    bar->setPercentage(levelPercent(*game().playerVO));
     return bar;
 }
 
-Sprite* crownPicture(int crownId, Size size) {
-    Sprite* crown = sprite(crownFrameName(crownId));
-    crown->setContentSize(size);
-    return crown;
-}
+Sprite* crownPicture(int crownId, Size size) { return sizedSprite(crownFrameName(crownId), size); }
 
 ZLayer::ZButton* countryRow(int country, Size size, ZLayer::ZButton::Callback onClick) {
     ZLayer::ZButton* row = zooming(ZLayer::ZButton::createSpriteZButton("Common", "rowBase", std::move(onClick)));

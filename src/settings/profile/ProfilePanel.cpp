@@ -131,10 +131,11 @@ void ProfilePanel::recreateTabs() {
     listView->setInnerHeight(std::max(rows, 1) * cellSize.height + kGridMargins);
     const float top = listView->getInnerSize().height - kGridTopMargin;
     for (int i = 0; i < count; ++i) {
-        if (!places[i]) continue;
+        const std::optional<int> place = places[i];
+        if (!place) continue;
         const int row = i / kColumns;
         const Vec2 position{firstColumnX + i % kColumns * cellSize.width, top - (row + 0.5f) * cellSize.height};
-        addTo(listView, make<ProfileCell>(type, *places[i], cellSize), position)->setTag(*places[i]);
+        addTo(listView, make<ProfileCell>(type, *place, cellSize), position)->setTag(*place);
     }
 }
 

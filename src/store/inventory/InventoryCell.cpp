@@ -1,5 +1,6 @@
 #include "store/inventory/InventoryCell.h"
 
+#include "core/screen/DeckPicture.h"
 #include "framework/ZProfilePic.h"
 
 namespace Tarlow {
@@ -96,11 +97,11 @@ Node* InventoryCell::buildLabel(const ZLayer::LayoutData& element) {
 Node* InventoryCell::buildIcon(Size size) const {
     const std::string number = std::to_string(itemNumber);
     switch (inventoryType) {
-        case INVENTORY_TYPE_CARD_BACK: return scaled(cardBack("Card_" + number), kCardScale);
+        case INVENTORY_TYPE_CARD_BACK: return scaled(deckPicture("Card_" + number), kCardScale);
         case INVENTORY_TYPE_FRAME: return sized(Sprite::fromFile(game().getFrameFilePath("frame_" + number)), size);
         case INVENTORY_TYPE_AVATAR:
             return make<ZLayer::ZProfilePic>(itemNumber, ZLayer::ZProfilePic::kNoFrame, size,
-                                             game().playerVO->getStrValueFor(PlayerDetailVO::kFacebookId));
+                                             playerText(PlayerDetailVO::kFacebookId));
         default: return nullptr;
     }
 }

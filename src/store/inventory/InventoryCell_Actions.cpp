@@ -1,6 +1,6 @@
 #include "core/ScreenCalls.h"
-#include "framework/ZSerialisationUtil.h"
 #include "rewards/RewardParts.h"
+#include "server/Reply.h"
 #include "server/ServerManager.h"
 #include "store/inventory/InventoryCell.h"
 #include "store/inventory/InventoryPanel.h"
@@ -23,8 +23,6 @@ struct Currency {
 
 constexpr Currency kCurrencies[] = {{PlayerDetailVO::kCoins, true, "out_of_coins_inventory_purchase"},
                                     {PlayerDetailVO::kCash, false, "out_of_cash_inventory_purchase"}};
-
-Value dataOf(const std::string& reply) { return ZLayer::ZSerialisationUtil::getValueMapFromString(reply)["data"]; }
 
 ValueMap entryIn(const Value& data) { return data["userInventoryDetails"].at(0).asMap(); }
 
@@ -69,7 +67,7 @@ void InventoryCell::HD_OnCoinPurchaseClick(ZLayer::ZButton*) {
 
 bool InventoryCell::showShortfall() const {
     for (const Currency& currency : kCurrencies) {
-        const int missing = itemData[currency.key].asInt() - game().playerVO->getIntValueFor(currency.key);
+        const int missing = itemData[currency.key].asInt() - playerNumber(currency.key);
         if (missing <= 0) continue;
         game().logEvent("out_of_currency", currency.shortfallEvent, "out_of_currency");
         openPopup<MissingCoins>(currency.isCoins, missing);

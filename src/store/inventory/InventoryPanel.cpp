@@ -50,7 +50,8 @@ void InventoryPanel::placeCells() {
     int placed = 0;
     for (int i = 0; i < std::ssize(items); ++i) {
         if (!canShow(i)) continue;
-        const Vec2 offset{placed / kRows * cellSize.width, -(placed % kRows) * cellSize.height};
+        const int column = placed / kRows;
+        const Vec2 offset{column * cellSize.width, -(placed % kRows) * cellSize.height};
         auto* cell = make<InventoryCell>(inventoryType, i + 1, cellSize, items[i].asMap());
         addTo(strip, cell, firstCellPosition + offset)->setTag(i + 1);
         ++placed;

@@ -4,14 +4,13 @@
 #include "framework/ZSerialisationUtil.h"
 #include "lobby/Hud.h"
 #include "rewards/RewardParts.h"
+#include "server/Reply.h"
 #include "server/ServerManager.h"
 #include "store/LobbyCalls.h"
 #include "store/inventory/InventoryPanel.h"
 
 namespace Tarlow {
 namespace {
-
-using ZLayer::ZSerialisationUtil;
 
 const ZLayer::AssetDescriptor InventoryPopupAssetList{
     .plistList = {"InventoryPopup/InventoryPopup.plist", "IAPPopup/IAPPopup.plist"}};
@@ -98,7 +97,7 @@ void InventoryPopup::logEvents() const {
 
 void InventoryPopup::onDismissPopup(int popupId, std::string data) {
     if (popupId != POPUP_ID_INVENTORY_PURCHASED) return;
-    if (!ZSerialisationUtil::getValueMapFromString(data)["refreshList"].asBool()) return;
+    if (!ZLayer::ZSerialisationUtil::getValueMapFromString(data)["refreshList"].asBool()) return;
     showLoader(true);
     getInventoryList();
 }
@@ -121,7 +120,7 @@ void InventoryPopup::onGetInventoryListRequest(ErrorCode code, const std::string
     const Value& config = game().globalConfigVO->section("inventory_config");
     if (code != ERROR_CODE_OK || config.asMap().empty()) return showLoader(false);
 
-    const Value lists = ZSerialisationUtil::getValueMapFromString(reply)["data"];
+    const Value lists = dataOf(reply);
     for (const InventoryType type : kStockedTypes) {
         const char* key = kindOf(type).listKey;
         panels[type]->recreateTabs(lists[key].asVector(), config[key]);

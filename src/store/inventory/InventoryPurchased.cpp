@@ -29,9 +29,7 @@ void InventoryPurchased::AssetsLoaded() {
     logPopupShown(kAnalyticsName);
     GamePopup::AssetsLoaded();
     LoadLayout("InventoryPopup/InventoryPurchased");
-    listenForBackKey(this, [this] {
-        if (!isLoaderShown()) HD_closeBtnClick(nullptr);
-    });
+    listenForBackKeyUnlessBusy(this, [this] { HD_closeBtnClick(nullptr); });
 }
 
 Node* InventoryPurchased::CreateCustomLayoutObject(ZLayer::LayoutData element) {

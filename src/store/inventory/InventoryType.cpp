@@ -2,6 +2,7 @@
 
 #include "core/GameController.h"
 #include "core/screen/Builders.h"
+#include "core/screen/DeckPicture.h"
 #include "skeleton/Skeleton.h"
 
 namespace Tarlow {
@@ -29,14 +30,7 @@ std::string imageOf(InventoryType type, const ValueMap& item) {
 
 Node* itemPicture(InventoryType type, const std::string& image, float cardScale, float fileScale) {
     if (type != INVENTORY_TYPE_CARD_BACK) return scaled(Sprite::fromFile(image), fileScale);
-    return scaled(cardBack("Card_" + image), cardScale);
-}
-
-Node* cardBack(const std::string& skin) {
-    auto* card = make<Skeleton>(game().getCardSpinePath() + "Card");
-    card->setSkin(skin);
-    card->play(0, "Card_Idle", true);
-    return card;
+    return scaled(deckPicture("Card_" + image), cardScale);
 }
 
 }  // namespace Tarlow

@@ -39,7 +39,5 @@ const InventoryKind& kindOf(InventoryType type);
 std::string imageOf(InventoryType type, const ValueMap& item);
 /// The picture that `imageOf` named.
 Node* itemPicture(InventoryType type, const std::string& image, float cardScale, float fileScale);
-/// One card of the deck with that skin, face down.
-Node* cardBack(const std::string& skin);
 
 }  // namespace Tarlow

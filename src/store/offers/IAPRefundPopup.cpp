@@ -1,7 +1,7 @@
 #include "store/offers/IAPRefundPopup.h"
 
 #include "core/ScreenCalls.h"
-#include "framework/ZSerialisationUtil.h"
+#include "server/Reply.h"
 #include "server/ServerManager.h"
 #include "store/packs/Purchase.h"
 
@@ -51,7 +51,7 @@ void IAPRefundPopup::HD_onAcceptBtnClick(ZLayer::ZButton*) {
 
 void IAPRefundPopup::onIAPRefundSuccessfully(ErrorCode code, const std::string& reply) {
     showLoader(false);
-    const Value data = ZLayer::ZSerialisationUtil::getValueMapFromString(reply)["data"];
+    const Value data = dataOf(reply);
     if (code != ERROR_CODE_OK || data.isNull()) return;
 
     for (const char* key : kRevertedNumbers) {

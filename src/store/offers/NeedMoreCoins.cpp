@@ -60,7 +60,7 @@ void NeedMoreCoins::addPacks(const ZLayer::LayoutData& element) {
 }
 
 std::string NeedMoreCoins::shortfallText() const {
-    const int missing = game().getReqCoinsForLobby(lobbyId) - game().playerVO->getIntValueFor(PlayerDetailVO::kCoins);
+    const int missing = game().getReqCoinsForLobby(lobbyId) - playerNumber(PlayerDetailVO::kCoins);
     return std::to_string(missing) + game().getLanguageString(" more needed");
 }
 

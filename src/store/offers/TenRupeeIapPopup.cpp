@@ -3,6 +3,7 @@
 #include "core/ScreenCalls.h"
 #include "core/screen/Controls.h"
 #include "core/screen/Dealer.h"
+#include "core/screen/DeckPicture.h"
 #include "core/screen/Texts.h"
 #include "rewards/RewardParts.h"
 #include "server/ServerManager.h"
@@ -31,9 +32,7 @@ constexpr float kGlowTurnTime = 30;
 constexpr float kThanksFadeTime = 1;
 constexpr float kThanksStayTime = 5;
 
-void addToBalance(const char* key, int amount) {
-    game().playerVO->setValueFor(key, game().playerVO->getIntValueFor(key) + amount);
-}
+void addToBalance(const char* key, int amount) { game().playerVO->setValueFor(key, playerNumber(key) + amount); }
 
 }  // namespace
 
@@ -75,7 +74,7 @@ Node* TenRupeeIapPopup::CreateCustomLayoutObject(ZLayer::LayoutData element) {
 
 Node* TenRupeeIapPopup::buildPicture(const ZLayer::LayoutData& element) {
     const std::string slug = rewardOf(element)["slug"].asString();
-    if (element.is("Rect", "card")) return scaled(cardBack(slug), 0.57f);
+    if (element.is("Rect", "card")) return scaled(deckPicture(slug), 0.57f);
     if (element.is("Rect", "frame")) return scaled(Sprite::fromFile(game().getFrameFilePath(slug)), 0.75f);
     if (element.isLike("Rect", "avatar_")) return scaled(Sprite::fromFile(game().getAvatarFilePath(slug)), 0.8f);
     if (element.is("Rect", "dealer")) return dealer = make<Dealer>(Dealer::Pose::Seated);

@@ -74,8 +74,8 @@ void IAPMessage::HD_onOkBtnClick(ZLayer::ZButton*) {
 
 void IAPMessage::credit() const {
     const Vec2 centre = visibleCentre();
-    const int coinTotal = game().playerVO->getIntValueFor(PlayerDetailVO::kCoins) + coins;
-    const int cashTotal = game().playerVO->getIntValueFor(PlayerDetailVO::kCash) + cash;
+    const int coinTotal = playerNumber(PlayerDetailVO::kCoins) + coins;
+    const int cashTotal = playerNumber(PlayerDetailVO::kCash) + cash;
 
     if (scenes().currentSceneId == SCENE_ID_GAMEPLAY) {
         // The table has counters only on its result, and sells only coins.

@@ -41,7 +41,8 @@ void IAPPanel::recreateTabs(const ValueVector& packs) {
 
     const Vec2 first{gridOriginX, grid->getInnerSize().height - cellSize.height / 2};
     for (int i = 0; i < count; ++i) {
-        const Vec2 offset{i % kColumns * cellSize.width, -(i / kColumns) * cellSize.height};
+        const int row = i / kColumns;
+        const Vec2 offset{i % kColumns * cellSize.width, -row * cellSize.height};
         addTo(grid, make<IAPCell>(iapType, cellSize, packs[i].asMap()), first + offset);
     }
 }

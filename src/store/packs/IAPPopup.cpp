@@ -68,7 +68,7 @@ void IAPPopup::AssetsLoaded() {
     logPopupShown(kAnalyticsName);
     GamePopup::AssetsLoaded();
 
-    const bool ownsStarterPack = game().playerVO->getIntValueFor(PlayerDetailVO::kIsStarterPackPurchased) == 1;
+    const bool ownsStarterPack = playerNumber(PlayerDetailVO::kIsStarterPackPurchased) == 1;
     starterPackLayer = add(make<Node>(), Vec2{}, kLayerZOrder);
     starterPackLayer->setVisible(!ownsStarterPack && !starterPackData.empty());
     shortcuts = {add(RewardShortcut::freeCoins(), Vec2{}, kLayerZOrder),

@@ -2,15 +2,13 @@
 
 #include "core/native/Native.h"
 #include "framework/ZSerialisationUtil.h"
+#include "server/Reply.h"
 #include "store/LobbyCalls.h"
 #include "store/packs/IAPMessage.h"
 
 namespace Tarlow {
 
-using ZLayer::ZSerialisationUtil;
-
-VerifiedPack::VerifiedPack(const std::string& serverReply)
-    : data(ZSerialisationUtil::getValueMapFromString(serverReply)["data"]) {
+VerifiedPack::VerifiedPack(const std::string& serverReply) : data(dataOf(serverReply)) {
     const Value& details = data["iapPackDetails"];
     productId = details["productId"].asString();
     type = details["type"].asString();
@@ -29,9 +27,9 @@ void startPurchase(const ValueMap& pack, IAPManager::PurchaseCallback callback) 
 
 void reportPurchase(const VerifiedPack& bought, const ValueMap& pack) {
     native().appsFlyerEvent(
-        ZSerialisationUtil::getStringFromValueMap({{"event", "purchase"},
-                                                   {"currency", pack["price_currency_code"].asString()},
-                                                   {"value", pack[IAPPackVO::kDisplayPrice].asString()}}));
+        ZLayer::ZSerialisationUtil::getStringFromValueMap({{"event", "purchase"},
+                                                           {"currency", pack["price_currency_code"].asString()},
+                                                           {"value", pack[IAPPackVO::kDisplayPrice].asString()}}));
     game().logEvent("store_purchase", "pack_id" + bought.productId, "in_app_purchase");
 }
 

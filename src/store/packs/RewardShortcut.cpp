@@ -43,12 +43,11 @@ constexpr int kTimerZOrder = 1;
 
 RewardShortcut* RewardShortcut::freeCoins() {
     const int videos = game().freeCoinsVO->getIntValueFor(FreeCoinsVO::kMaxVideoCount);
-    return make<RewardShortcut>(kFreeCoins,
-                                game().playerVO->getIntValueFor(PlayerDetailVO::kFreeCoinAdsViewed) == videos);
+    return make<RewardShortcut>(kFreeCoins, playerNumber(PlayerDetailVO::kFreeCoinAdsViewed) == videos);
 }
 
 RewardShortcut* RewardShortcut::luckySpin() {
-    return make<RewardShortcut>(kLuckySpin, game().playerVO->getIntValueFor(PlayerDetailVO::kDailySpinAdsLeft) == 0);
+    return make<RewardShortcut>(kLuckySpin, playerNumber(PlayerDetailVO::kDailySpinAdsLeft) == 0);
 }
 
 RewardShortcut::RewardShortcut(const Kind& kind, bool isUsedUp)
@@ -79,7 +78,7 @@ Node* RewardShortcut::addCountdown(const ZLayer::LayoutData& element) {
     return timerLabel;
 }
 
-int RewardShortcut::secondsLeft() const { return game().playerVO->getIntValueFor(kind.timeKey); }
+int RewardShortcut::secondsLeft() const { return playerNumber(kind.timeKey); }
 
 void RewardShortcut::tick() {
     if (tickPlayerCountdown(timerLabel, kind.timeKey) >= 1) return;

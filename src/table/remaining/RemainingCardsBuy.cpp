@@ -74,8 +74,7 @@ Node* RemainingCardsBuy::addBuyButton(const ZLayer::LayoutData& element) {
 }
 
 void RemainingCardsBuy::HD_OnRemainingCardsBuyClick(ZLayer::ZButton*) {
-    if (game().playerVO->getIntValueFor(PlayerDetailVO::kCash) < price)
-        return game().createToastMsg("You do not have enough cash!");
+    if (playerNumber(PlayerDetailVO::kCash) < price) return game().createToastMsg("You do not have enough cash!");
     onBuy();
     sockets().emit(EMIT_BUY_REMAINING_CARDS);
 }

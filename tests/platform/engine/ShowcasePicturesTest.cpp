@@ -48,7 +48,7 @@ Sprite* sliced(const std::string& name, Size size) {
 /// A white picture whose opacity follows the distance from its middle, where 1 is its edge.
 SpriteFrame round(int side, const std::function<float(float)>& opacityAt) {
     return SpriteFrame::fromImage(support::paintImage(side, side, [&](Vec2 at) {
-        return mix(kWhite.withAlpha(0), kWhite, opacityAt(2 * (at - Vec2{0.5f, 0.5f}).length()));
+        return support::mix(kWhite.withAlpha(0), kWhite, opacityAt(2 * (at - Vec2{0.5f, 0.5f}).length()));
     }));
 }
 
@@ -60,7 +60,7 @@ Node* card(const std::string& face, Colour ink) {
     const Image blank = support::paintImage(110, 154, [](Vec2 at) {
         const Vec2 pastCorner{std::max(std::abs(at.x - 0.5f) * 110 - 41, 0.f),
                               std::max(std::abs(at.y - 0.5f) * 154 - 63, 0.f)};
-        return mix(kCream.withAlpha(0), kCream, (13 - pastCorner.length()) / 2);
+        return support::mix(kCream.withAlpha(0), kCream, (13 - pastCorner.length()) / 2);
     });
     auto* paper = make<Sprite>(SpriteFrame::fromImage(blank));
     put(paper, text(face, 50)->setTextColour(ink), {55, 77});

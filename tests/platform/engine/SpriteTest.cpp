@@ -34,7 +34,8 @@ TEST_F(SpriteTest, SpritesOfOneSheetShareABatchAndThoseOffScreenAreDropped) {
 
 TEST_F(SpriteTest, ACutOffImageFailsToDecodeAndGivesAnEmptySprite) {
     const auto& broken = tolerateBrokenResources();
-    const Image noise = support::paintImage(64, 48, [](Vec2) { return mix(kBlack, kWhite, rng().spread(0, 1)); });
+    const Image noise =
+        support::paintImage(64, 48, [](Vec2) { return support::mix(kBlack, kWhite, rng().spread(0, 1)); });
     for (const std::string& path : {home.path() + "a.png", home.path() + "a.jpg"}) {
         ASSERT_TRUE(noise.save(path));
         const std::string bytes = files().read(path).value();
