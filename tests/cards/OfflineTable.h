@@ -51,6 +51,19 @@ protected:
     /// Where the card shows beside its right neighbour.
     static Vec2 gripOf(Card* card) { return card->getPosition() + Vec2{-60, 100}; }
     void throwCard(Card* card) { this->drag(gripOf(card), gripOf(card) + Vec2{0, 120}, 0.05f); }
+
+    /// Takes the suggested bid and always plays the highest card.
+    void playRoundHigh() {
+        this->waitFor("OK");
+        this->tap("OK");
+        for (int trick = 0; trick < 12; ++trick) {
+            waitForUsersTurn();
+            throwCard(std::ranges::max(playableCards(), {}, [](Card* card) { return card->getCardId() % 13; }));
+            this->wait(0.5f);
+        }
+        // The last card plays itself.
+        this->waitFor("Total", 40);
+    }
 };
 
 }  // namespace Tarlow

@@ -7,21 +7,7 @@ namespace {
 
 using testing::ElementsAre;
 
-class FirstOfflineGameTest : public OfflineTable<> {
-protected:
-    /// Takes the suggested bid and always plays the highest card.
-    void playRound() {
-        waitFor("OK");
-        tap("OK");
-        for (int trick = 0; trick < 12; ++trick) {
-            waitForUsersTurn();
-            throwCard(std::ranges::max(playableCards(), {}, [](Card* card) { return card->getCardId() % 13; }));
-            wait(0.5f);
-        }
-        // The last card plays itself.
-        waitFor("Total", 40);
-    }
-};
+using FirstOfflineGameTest = OfflineTable<>;
 
 TEST_F(FirstOfflineGameTest, ANewPlayerWithoutAServiceFinishesAGameAgainstTheComputer) {
     launch();
@@ -46,7 +32,7 @@ TEST_F(FirstOfflineGameTest, ANewPlayerWithoutAServiceFinishesAGameAgainstTheCom
     wait(1.2f);
 
     tap("computer");
-    for (int round = 0; round < 5; ++round) playRound();
+    for (int round = 0; round < 5; ++round) playRoundHigh();
     wait(1);
     ASSERT_NE(find<Particles>(), nullptr);
     EXPECT_GT(find<Particles>()->particleCount(), 0);

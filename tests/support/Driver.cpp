@@ -71,16 +71,19 @@ Driver::~Driver() {
     setBrokenResourceHandler(nullptr);
 }
 
-void Driver::createEngine() {
+Environment Driver::environment() {
     if (!renderer_ && (drawsForReal || !variable("TARLOW_GALLERY").empty())) {
         glWindow_ = Window::openOffscreen(screen.frame);
         if (!glWindow_) std::abort();
         renderer_ = createGlesRenderer();
     }
     if (!renderer_) renderer_ = std::make_unique<NullRenderer>();
+    return {screen, *renderer_, sounds, clock, seed, resourceFolder(), home.path()};
+}
+
+void Driver::createEngine() {
     stop();
-    engine_ =
-        std::make_unique<Engine>(Environment{screen, *renderer_, sounds, clock, seed, resourceFolder(), home.path()});
+    engine_ = std::make_unique<Engine>(environment());
 }
 
 void Driver::start(Application& application) {
@@ -104,7 +107,8 @@ void Driver::frames(int count) {
     for (int i = 0; i < count; ++i) {
         clock.advance(kFrameTime);
         beforeFrame();
-        engine_->step(kFrameTime);
+        runGame([this] { engine_->step(kFrameTime); });
+        afterFrame();
     }
 }
 
@@ -160,11 +164,11 @@ void Driver::tap(Node* node) {
     ASSERT_TRUE(node && isShown(*node)) << "it is not on the screen";
     const RefPtr<Node> held = node;
     const Vec2 point = middleOf(*node);
-    input().beginTouch(point);
+    runGame([&] { input().beginTouch(point); });
     EXPECT_TRUE(holdsTouch(node)) << "it is covered or takes no touch; the screen says "
                                   << testing::PrintToString(shownTexts());
     frames();
-    input().endTouch(point);
+    runGame([&] { input().endTouch(point); });
     frames();
 }
 
@@ -172,29 +176,29 @@ void Driver::tapAt(Vec2 point) { drag(point, point, 0); }
 
 void Driver::drag(Vec2 from, Vec2 to, float seconds) {
     const int steps = static_cast<int>(std::lround(seconds / kFrameTime));
-    input().beginTouch(from);
+    runGame([&] { input().beginTouch(from); });
     frames();
     for (int i = 1; i <= steps; ++i) {
-        input().moveTouch(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+        runGame([&] { input().moveTouch(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps))); });
         frames();
     }
-    input().endTouch(to);
+    runGame([&] { input().endTouch(to); });
     frames();
 }
 
 void Driver::turnWheel(Vec2 point, float notches) {
-    input().turnWheel(point, {0, notches});
+    runGame([&] { input().turnWheel(point, {0, notches}); });
     frames();
 }
 
 void Driver::press(Key key, bool shift) {
-    input().pressKey({key, shift});
-    input().releaseKey({key, shift});
+    runGame([&] { input().pressKey({key, shift}); });
+    runGame([&] { input().releaseKey({key, shift}); });
     frames();
 }
 
 void Driver::type(const std::string& text) {
-    input().typeText(text);
+    runGame([&] { input().typeText(text); });
     frames();
 }
 

@@ -102,6 +102,11 @@ public:
 protected:
     /// Runs before every frame, after the clock has moved.
     virtual void beforeFrame() {}
+    virtual void afterFrame() {}
+    /// What the engine is started on.
+    virtual engine::Environment environment();
+    /// Every input event and every step passes through here, so that the game's time can be told from the driver's.
+    virtual void runGame(const std::function<void()>& work) { work(); }
     /// The text that shows for one that a test names in English.
     virtual std::string translated(const std::string& text) const { return text; }
 

@@ -98,6 +98,8 @@ void Window::setIcon(const Image& icon) {
     SDL_FreeSurface(surface);
 }
 
+void Window::present() { SDL_GL_SwapWindow(window_); }
+
 void Window::run(Engine& engine) {
     using Time = std::chrono::steady_clock;
     using Seconds = std::chrono::duration<float>;
@@ -107,7 +109,7 @@ void Window::run(Engine& engine) {
         engine.step(Seconds(now - std::exchange(last, now)).count());
         if (engine.isAnimating()) {
             engine.draw();
-            SDL_GL_SwapWindow(window_);
+            present();
         }
         // Wakes a little early: where the swap waits for the screen, that sets the pace.
         std::this_thread::sleep_until(now + Seconds(engine.frameInterval() * 0.95f));

@@ -23,6 +23,8 @@ public:
     ~Window() override;
 
     void setIcon(const Image& icon);
+    /// Shows what was drawn.
+    void present();
     /// Feeds the engine input and frames until it quits or the window is closed.
     void run(Engine& engine);
 
