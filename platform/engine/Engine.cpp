@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <malloc.h>
+
 #include "engine/audio/Audio.h"
 #include "engine/base/TaskQueue.h"
 #include "engine/input/InputDispatcher.h"
@@ -45,9 +47,16 @@ constexpr float kLongestFrame = 0.25f;
 
 Engine::State* current = nullptr;
 
+/// Left to itself, the allocator learns to keep blocks as large as pictures, and they never go back to the system.
+void returnLargeBlocks() {
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+}
+
 }  // namespace
 
 Engine::Engine(const Environment& environment) : state_(std::make_unique<State>(environment)) {
+    returnLargeBlocks();
     current = state_.get();
     stage().setDesignResolution(display().frameSize(), ResolutionPolicy::FixedHeight);
 }
@@ -88,12 +97,15 @@ void Engine::step(float seconds) {
     }
     stage().swapScenes();
     RefCounted::sweep();
+    pictures().completeOne();
     state_->store.flush();
 }
 
 void Engine::draw() {
     state_->drawList.reset({{}, visibleSize()});
     stage().render(state_->drawList);
+    state_->drawList.joinBatches();
+    pictures().completeFor(state_->drawList);
     renderer().draw(state_->drawList, stage().viewport());
 }
 

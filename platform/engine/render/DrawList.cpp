@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
 
 #include "engine/render/SpriteFrame.h"
 
@@ -15,6 +16,51 @@ Colour premultiplied(Colour colour, bool additive) {
 
 Vec2 flattened(const DrawList::Vertex& vertex) {
     return Vec2{vertex.position.x, vertex.position.y} / vertex.position.w;
+}
+
+Rect boundsOf(std::span<const DrawList::Vertex> vertices) {
+    if (vertices.empty()) return {};
+    Vec2 low = flattened(vertices.front());
+    Vec2 high = low;
+    for (const DrawList::Vertex& vertex : vertices) {
+        const Vec2 point = flattened(vertex);
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+    return {low, {high.x - low.x, high.y - low.y}};
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.left() < b.right() && b.left() < a.right() && a.bottom() < b.top() && b.bottom() < a.top();
+}
+
+bool paintAlike(const Material& a, const Material& b) {
+    return a.texture == b.texture && a.shader == b.shader && a.secondTexture == b.secondTexture;
+}
+
+/// A run of a batch's triangles that lie near each other.
+struct Piece {
+    DrawList::Batch batch;
+    Rect bounds;
+    /// Which of the joined batches it goes into.
+    int place = 0;
+};
+
+/// A batch that leaps across the screen would otherwise seem to cover all that lies in between.
+void cutIntoPieces(const DrawList::Batch& batch, std::span<const DrawList::Vertex> vertices,
+                   std::vector<Piece>& pieces) {
+    constexpr float kLeap = 30;
+    for (int first = 0; first < batch.vertexCount; first += 3) {
+        const Rect bounds = boundsOf(vertices.subspan(first, 3));
+        const Rect around =
+            Rect::around(bounds.centre(), {bounds.size.width + 2 * kLeap, bounds.size.height + 2 * kLeap});
+        if (first == 0 || !overlap(pieces.back().bounds, around)) {
+            pieces.push_back({{batch.material, batch.clip, batch.depth, batch.firstVertex + first, 0}, bounds});
+        }
+        Piece& piece = pieces.back();
+        piece.bounds = piece.bounds.including(bounds.origin).including({bounds.right(), bounds.top()});
+        piece.batch.vertexCount += 3;
+    }
 }
 
 /// Where the three slices of one axis begin and end. Borders that do not fit shrink together.
@@ -50,21 +96,18 @@ void DrawList::addFan(const Material& material, const Transform& transform, std:
     extendBatch(material, static_cast<int>(first));
 }
 
-Rect DrawList::boundsFrom(std::size_t firstVertex) const {
-    if (firstVertex >= vertices_.size()) return {};
-    Rect bounds{flattened(vertices_[firstVertex]), {}};
-    for (const Vertex& vertex : std::span(vertices_).subspan(firstVertex)) bounds = bounds.including(flattened(vertex));
-    return bounds;
+Rect DrawList::boundsFrom(std::size_t firstVertex) const { return boundsOf(std::span(vertices_).subspan(firstVertex)); }
+
+std::span<const DrawList::Vertex> DrawList::verticesOf(const Batch& batch) const {
+    return std::span(vertices_).subspan(batch.firstVertex, batch.vertexCount);
 }
 
 void DrawList::extendBatch(const Material& material, int firstVertex) {
     const int count = static_cast<int>(vertices_.size()) - firstVertex;
     if (!batches_.empty()) {
         Batch& last = batches_.back();
-        const bool paintsAlike = last.material.texture == material.texture && last.material.shader == material.shader &&
-                                 last.material.secondTexture == material.secondTexture;
         const bool adjoins = last.firstVertex + last.vertexCount == firstVertex;
-        if (paintsAlike && adjoins && last.clip == clip_ && last.depth == depth_) {
+        if (paintAlike(last.material, material) && adjoins && last.clip == clip_ && last.depth == depth_) {
             last.vertexCount += count;
             return;
         }
@@ -119,5 +162,53 @@ void DrawList::pushStencilClip(bool inverted, float alphaThreshold, const std::f
 }
 
 void DrawList::sortByDepth() { std::ranges::stable_sort(batches_, {}, &Batch::depth); }
+
+void DrawList::joinBatches() {
+    std::vector<Piece> pieces;
+    for (const Batch& batch : batches_) cutIntoPieces(batch, verticesOf(batch), pieces);
+
+    std::vector<Batch> joined;
+    for (Piece& piece : pieces) {
+        const Batch& batch = piece.batch;
+        const std::span<Piece> placed(pieces.data(), &piece);
+        int topBelow = -1;
+        for (const Piece& earlier : placed | std::views::reverse) {
+            if (earlier.place > topBelow && overlap(earlier.bounds, piece.bounds)) topBelow = earlier.place;
+        }
+        auto host = std::find_if(joined.begin() + std::max(topBelow, 0), joined.end(), [&](const Batch& other) {
+            return other.clip == batch.clip && paintAlike(other.material, batch.material);
+        });
+        if (host == joined.end()) {
+            // A clip is seldom shared. Drawn as early as may be, it leaves what lies on it free to join others.
+            host = joined.insert(batch.clip == kNoClip ? joined.end() : joined.begin() + (topBelow + 1), batch);
+            for (Piece& earlier : placed) earlier.place += earlier.place >= host - joined.begin();
+        }
+        piece.place = static_cast<int>(host - joined.begin());
+    }
+
+    // A batch is one run of vertices. The runs are laid anew behind the old ones, which the stencils still use.
+    std::ranges::stable_sort(pieces, {}, &Piece::place);
+    int end = static_cast<int>(vertices_.size());
+    vertices_.resize(2 * vertices_.size());
+    for (Batch& batch : joined) batch.vertexCount = 0;
+    for (const Piece& piece : pieces) {
+        Batch& batch = joined[piece.place];
+        if (batch.vertexCount == 0) batch.firstVertex = end;
+        std::ranges::copy(verticesOf(piece.batch), vertices_.begin() + end);
+        batch.vertexCount += piece.batch.vertexCount;
+        end += piece.batch.vertexCount;
+    }
+    vertices_.resize(end);
+    batches_ = std::move(joined);
+}
+
+bool DrawList::uses(const Texture* texture) const {
+    const auto isAmong = [texture](const std::vector<Batch>& batches) {
+        return std::ranges::any_of(batches, [texture](const Batch& batch) {
+            return batch.material.texture == texture || batch.material.secondTexture == texture;
+        });
+    };
+    return isAmong(batches_) || std::ranges::any_of(clips_, isAmong, &Clip::stencil);
+}
 
 }  // namespace engine

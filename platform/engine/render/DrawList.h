@@ -74,6 +74,10 @@ public:
 
     /// Orders what was added so far by depth; what follows stays on top.
     void sortByDepth();
+    /// Joins each batch to an earlier one that paints alike, unless something drawn in between lies under it. The
+    /// picture stays the same. Nothing may be added afterwards.
+    void joinBatches();
+    bool uses(const Texture* texture) const;
 
     const Rect& area() const { return area_; }
     const std::vector<Vertex>& vertices() const { return vertices_; }
@@ -83,6 +87,7 @@ public:
 private:
     const Rect& currentBounds() const { return clip_ == kNoClip ? area_ : clips_[clip_].bounds; }
     Rect boundsFrom(std::size_t firstVertex) const;
+    std::span<const Vertex> verticesOf(const Batch& batch) const;
     void extendBatch(const Material& material, int firstVertex);
 
     Rect area_;

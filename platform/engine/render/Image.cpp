@@ -16,12 +16,35 @@ constexpr int kJpegQuality = 92;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+/// The JPEG decoder pads a cut-off file with grey instead of failing, so look for the marker that ends one.
+bool isWholeJpeg(std::string_view bytes) {
+    return bytes.starts_with("\xFF\xD8") && bytes.find("\xFF\xD9", bytes.rfind("\xFF\xDA")) != bytes.npos;
+}
+
+bool isPng(std::string_view bytes) { return bytes.starts_with("\x89PNG"); }
+
 Surface load(std::string_view bytes) {
-    // The JPEG decoder pads a cut-off file with grey instead of failing, so look for the marker that ends one.
-    const bool isWholeJpeg =
-        bytes.starts_with("\xFF\xD8") && bytes.find("\xFF\xD9", bytes.rfind("\xFF\xDA")) != bytes.npos;
-    if (!isWholeJpeg && !bytes.starts_with("\x89PNG")) return {nullptr, SDL_FreeSurface};
+    // Once, before two threads can both find the decoders missing.
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
+    if (!isWholeJpeg(bytes) && !isPng(bytes)) return {nullptr, SDL_FreeSurface};
     return {IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface};
+}
+
+/// High byte first; 0 beyond the end.
+unsigned numberAt(std::string_view bytes, std::size_t offset, std::size_t length) {
+    if (offset + length > bytes.size()) return 0;
+    unsigned number = 0;
+    for (const unsigned char byte : bytes.substr(offset, length)) number = number << 8 | byte;
+    return number;
+}
+
+Size jpegSize(std::string_view bytes) {
+    // Each segment is a marker and a length; those from 0xFFC0 to 0xFFC2 describe the picture.
+    for (std::size_t at = 2; at < bytes.size(); at += 2 + numberAt(bytes, at + 2, 2)) {
+        const unsigned marker = numberAt(bytes, at, 2);
+        if (marker >= 0xFFC0 && marker <= 0xFFC2) return {numberAt(bytes, at + 7, 2), numberAt(bytes, at + 5, 2)};
+    }
+    return {};
 }
 
 // Pictures are large and this touches every pixel, so it stays optimised in the test build too.
@@ -50,16 +73,25 @@ Image Image::blank(int width, int height) {
 std::optional<Image> Image::decode(std::string_view bytes) {
     Surface loaded = load(bytes);
     if (!loaded || loaded->w > kLongestSide || loaded->h > kLongestSide) return std::nullopt;
-    // Most sheets come in the right form, and a copy of one is megabytes.
-    const bool isRgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32;
-    const Surface rgba{isRgba ? loaded.release() : SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0),
-                       SDL_FreeSurface};
-    if (!rgba) return std::nullopt;
-
-    const auto* first = static_cast<const std::uint8_t*>(rgba->pixels);
-    Image image{rgba->w, rgba->h, {first, first + static_cast<std::size_t>(rgba->pitch) * rgba->h}};
+    // Fresh memory costs more than the decoding, so only the rare formats go through a surface of their own.
+    if (loaded->format->palette || SDL_HasColorKey(loaded.get())) {
+        loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!loaded) return std::nullopt;
+    }
+    Image image = blank(loaded->w, loaded->h);
+    if (SDL_ConvertPixels(image.width, image.height, loaded->format->format, loaded->pixels, loaded->pitch,
+                          SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4) != 0)
+        return std::nullopt;
     premultiply(image.pixels.data(), image.pixels.size());
     return image;
+}
+
+std::optional<Size> Image::sizeOf(std::string_view bytes) {
+    Size size;
+    if (isWholeJpeg(bytes)) size = jpegSize(bytes);
+    if (isPng(bytes) && bytes.rfind("IEND") != bytes.npos) size = {numberAt(bytes, 16, 4), numberAt(bytes, 20, 4)};
+    if (size.isEmpty() || std::max(size.width, size.height) > kLongestSide) return std::nullopt;
+    return size;
 }
 
 Colour Image::at(int x, int y) const {

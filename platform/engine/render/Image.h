@@ -19,6 +19,8 @@ struct Image {
     static Image blank(int width, int height);
     /// PNG or JPEG; nothing for anything else, or for a file that is cut off or too large for a texture.
     static std::optional<Image> decode(std::string_view bytes);
+    /// What the header of a whole PNG or JPEG says, which costs next to nothing.
+    static std::optional<Size> sizeOf(std::string_view bytes);
 
     Size size() const { return {width, height}; }
     Colour at(int x, int y) const;

@@ -1,11 +1,37 @@
 #include "engine/render/Pictures.h"
 
+#include <future>
+
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/PropertyList.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
+namespace {
+
+/// Below this a thread saves nothing.
+constexpr float kLargeFromPixels = 400 * 400;
+
+}  // namespace
+
+struct Pictures::Decoding {
+    std::string path;
+    std::shared_ptr<Texture> texture;
+    std::future<std::optional<Image>> decoded;
+
+    bool isReady() const { return decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+
+    void complete() {
+        const std::optional<Image> image = decoded.get();
+        if (image) return texture->update(0, 0, *image);
+        reportBrokenResource("image " + path);
+    }
+};
+
+Pictures::Pictures() = default;
+
+Pictures::~Pictures() = default;
 
 SpriteFrame Pictures::file(const std::string& path) {
     SpriteFrame picture = tryFile(path);
@@ -15,9 +41,41 @@ SpriteFrame Pictures::file(const std::string& path) {
 
 SpriteFrame Pictures::tryFile(const std::string& path) {
     if (const auto known = textures_.find(path); known != textures_.end()) return SpriteFrame::whole(known->second);
-    const std::optional<Image> image = Image::decode(files().read(path).value_or(""));
-    if (!image) return {};
-    return SpriteFrame::whole(textures_[path] = renderer().createTexture(*image));
+    const std::shared_ptr<Texture> texture = load(path);
+    return texture ? SpriteFrame::whole(textures_[path] = texture) : SpriteFrame{};
+}
+
+std::shared_ptr<Texture> Pictures::load(const std::string& path) {
+    std::string bytes = files().read(path).value_or("");
+    // A download may be damaged, and its caller must know that now.
+    const bool isPackaged = !path.starts_with('/');
+    const Size size = isPackaged ? Image::sizeOf(bytes).value_or(Size{}) : Size{};
+    if (size.width * size.height < kLargeFromPixels) {
+        const std::optional<Image> image = Image::decode(bytes);
+        return image ? renderer().createTexture(*image) : nullptr;
+    }
+    auto decoded = std::async(std::launch::async, [bytes = std::move(bytes)] { return Image::decode(bytes); });
+    const auto texture = renderer().createTexture({static_cast<int>(size.width), static_cast<int>(size.height)});
+    decodings_.push_back({path, texture, std::move(decoded)});
+    return texture;
+}
+
+void Pictures::completeFor(const DrawList& list) {
+    for (Decoding& decoding : decodings_) {
+        if (list.uses(decoding.texture.get())) decoding.complete();
+    }
+    std::erase_if(decodings_, [](const Decoding& decoding) { return !decoding.decoded.valid(); });
+}
+
+void Pictures::completeOne() {
+    const auto ready = std::ranges::find_if(decodings_, &Decoding::isReady);
+    if (ready == decodings_.end()) return;
+    ready->complete();
+    decodings_.erase(ready);
+}
+
+void Pictures::releaseUnused() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
 bool Pictures::loadSheet(const std::string& path) {

@@ -1,16 +1,24 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/render/SpriteFrame.h"
 
 namespace engine {
 
-/// The loaded image files and the frames of the loaded sprite sheets.
+class DrawList;
+
+/// The loaded image files and the frames of the loaded sprite sheets. A large packaged file is decoded on a thread of
+/// its own; its frames can be used at once, and whoever draws calls `completeFor` first.
 class Pictures {
 public:
+    Pictures();
+    ~Pictures();
+
     /// The whole of an image file, read once. One that cannot be shown is reported and gives an empty frame.
     SpriteFrame file(const std::string& path);
     /// The same without the report, for files that may well be absent or damaged, such as downloads.
@@ -24,12 +32,24 @@ public:
     /// An unknown name is reported and gives an empty frame.
     SpriteFrame frame(const std::string& name) const;
 
+    /// Waits for the pixels that the list needs.
+    void completeFor(const DrawList& list);
+    /// Hands the renderer one of the files that have been decoded meanwhile.
+    void completeOne();
+    /// Frees the files that no sprite and no loaded sheet holds.
+    void releaseUnused();
+
 private:
+    struct Decoding;
+
     struct NamedFrame {
         SpriteFrame frame;
         std::string sheet;
     };
 
+    std::shared_ptr<Texture> load(const std::string& path);
+
+    std::vector<Decoding> decodings_;
     std::map<std::string, std::shared_ptr<Texture>> textures_;
     std::map<std::string, NamedFrame> frames_;
     std::set<std::string> loadedSheets_;

@@ -12,6 +12,7 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
 
+    /// An image without pixels gives a texture of its size, to be filled by `update`.
     virtual std::shared_ptr<Texture> createTexture(const Image& image) = 0;
     /// Draws into the window, the list's area filling `viewport` (pixels).
     virtual void draw(const DrawList& list, const Rect& viewport) = 0;

@@ -1,4 +1,5 @@
 #include "engine/render/Capture.h"
+#include "engine/render/Pictures.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/ClipNode.h"
 #include "engine/scene/Layer.h"
@@ -181,6 +182,40 @@ TEST_F(RendererPictures, AnOutlineNeverCoversANeighbouringLetter) {
     };
     EXPECT_GT(whitePixels(0), 500);
     EXPECT_EQ(whitePixels(14), whitePixels(0));
+}
+
+TEST_F(RendererPictures, JoinedBatchesAreFewerAndPaintTheSamePicture) {
+    const SpriteFrame frames[] = {plainFrame(12, 12, kRed), plainFrame(20, 9, kBlue.withAlpha(128)), plainFrame(7, 25)};
+    auto* heap = make<Node>();
+    for (int i = 0; i < 90; ++i) {
+        Node* sprite = make<Sprite>(frames[rng().between(0, 2)]);
+        if (i % 9 == 0) sprite = clipped(block({{}, {5, 5}}), sprite, i % 2);
+        sprite->setPosition({rng().between(0, 100), rng().between(0, 100)});
+        heap->addChild(sprite);
+    }
+    DrawList list;
+    list.reset({{}, kCanvas});
+    heap->render(list, {});
+    const Image inOrder = renderer().capture(list, 100, 100, false);
+    const std::size_t batches = list.batches().size();
+
+    list.joinBatches();
+    EXPECT_LT(list.batches().size(), batches / 2);
+    EXPECT_TRUE(renderer().capture(list, 100, 100, false).pixels == inOrder.pixels);
+}
+
+TEST_F(RendererPictures, ALargePictureShowsAtOnceAndStaysOnlyWhileItIsUsed) {
+    const std::string path = "res/BG/table.jpg";
+    Sprite* table = addToScene(filling(Sprite::fromFile(path)), kCanvas.centre());
+    EXPECT_GT(colourAt(table, 50, 50).g, 50);
+
+    const std::weak_ptr<Texture> texture = table->getFrame().texture;
+    pictures().releaseUnused();
+    EXPECT_EQ(pictures().file(path).texture, texture.lock());
+    table->removeFromParent();
+    frames();
+    pictures().releaseUnused();
+    EXPECT_TRUE(texture.expired());
 }
 
 TEST_F(RendererPictures, AScreenshotIsUprightOpaqueAndOfTheWindowsSize) {

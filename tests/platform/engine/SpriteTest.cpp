@@ -40,7 +40,9 @@ TEST_F(SpriteTest, ACutOffImageFailsToDecodeAndGivesAnEmptySprite) {
         ASSERT_TRUE(noise.save(path));
         const std::string bytes = files().read(path).value();
         EXPECT_EQ(Image::decode(bytes).value().size(), noise.size());
+        EXPECT_EQ(Image::sizeOf(bytes), noise.size());
         for (std::size_t length = 0; length < bytes.size() - 40; length += 97) {
+            EXPECT_FALSE(Image::sizeOf(bytes.substr(0, length))) << path << length;
             EXPECT_FALSE(Image::decode(bytes.substr(0, length))) << path << length;
         }
         files().write(path, bytes.substr(0, bytes.size() / 2));
