@@ -15,7 +15,10 @@ using Frame = Meter::Frame;
 
 class OnlineGames : public Metered<support::OnlineTable> {
 protected:
-    void arrive() { arriveInLobby({{"name", "Asha"}, {"coins", 50'000}, {"level", 20}}); }
+    void arrive() {
+        arriveInLobby({{"name", "Asha"}, {"coins", 50'000}, {"level", 20}});
+        game().setBoolForKey("isRateUsShown", true);
+    }
 
     /// From the lobby to the result, and back.
     void playQuickGame() {
@@ -29,12 +32,14 @@ protected:
         tap("Home");
         waitForLobby();
         wait(2);
-        // A win may bring the rating popup, or a crown.
-        for (; popups().getTopPopup(); wait(2)) popups().dismiss();
+        // A win may bring a crown.
+        if (!popups().getTopPopup()) return;
+        popups().dismiss();
+        wait(2);
     }
 };
 
-double percentile(std::vector<Frame> frames, std::size_t percent, double Frame::*figure) {
+double percentile(std::vector<Frame> frames, std::size_t percent, auto Frame::*figure) {
     std::ranges::sort(frames, {}, figure);
     return frames[(frames.size() - 1) * percent / 100].*figure;
 }
@@ -53,9 +58,8 @@ TEST_F(OnlineGames, OneWhole) {
     report("frame_cpu_p99_ms", percentile(frames, 99, &Frame::ownMillis));
     report("frame_p50_ms", percentile(frames, 50, &Frame::millis));
     report("frame_p99_ms", percentile(frames, 99, &Frame::millis));
-    report("table_draw_calls", std::ranges::max(frames, {}, &Frame::drawCalls).drawCalls);
-    std::erase_if(frames, [](const Frame& frame) { return frame.screen == "Tarlow::RoundOverPopup"; });
-    report("draw_calls_before_result", std::ranges::max(frames, {}, &Frame::drawCalls).drawCalls);
+    report("table_draw_calls", percentile(frames, 100, &Frame::drawCalls));
+    report("table_draw_calls_p50", percentile(frames, 50, &Frame::drawCalls));
 }
 
 TEST_F(OnlineGames, TwentyInARow) {

@@ -44,7 +44,6 @@ public:
     void refund(const std::function<void()>& work);
     /// Draws, shows and records the frame.
     void finishFrame(engine::Engine& engine);
-    void dropFrame() { coming_ = {}; }
 
     const std::vector<Frame>& frames() const { return frames_; }
 

@@ -35,12 +35,11 @@ private:
                 this->seed,      support::resourceFolder(), this->home.path()};
     }
 
-    void runGame(const std::function<void()>& work) override { meter.charge(work); }
+    void runGame(const std::function<void()>& work) override { isSkimming_ ? work() : meter.charge(work); }
 
     void afterFrame() override {
         if (!isSkimming_) return meter.finishFrame(this->runningEngine());
         if (engine::frameNumber() % 60 == 0) this->runningEngine().draw();
-        meter.dropFrame();
     }
 
     bool isSkimming_ = false;
