@@ -1,4 +1,5 @@
 #include "friends/FriendsRoom.h"
+#include "settings/profile/ProfileEdit.h"
 #include "store/StoreTest.h"
 #include "store/offers/IAPRefundPopup.h"
 #include "store/offers/MissingCoins.h"
@@ -78,6 +79,19 @@ TEST_F(OffersTest, APackThatTheConfigurationLacksIsNotOffered) {
     tap("Store");
     waitFor("buy");
     EXPECT_FALSE(sees("startPack"));
+}
+
+TEST_F(OffersTest, ARefundsNoticeWaitsForTheInventoryThatTheProfileEditorOpens) {
+    arriveInLobby();
+    open<ProfileEdit>();
+    game().setIsIAPRefunded(true);
+    tap("Avatar");
+    tap("Go to Inventory");
+    settle();
+    EXPECT_FALSE(find<ProfileEdit>() || find<IAPRefundPopup>());
+
+    press(Key::Back);
+    waitFor<IAPRefundPopup>();
 }
 
 TEST_F(OffersTest, ARefundsNoticeStaysUntilThePackIsTakenBack) {

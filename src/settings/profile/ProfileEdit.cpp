@@ -254,8 +254,8 @@ void ProfileEdit::onSaveClicked(ZLayer::ZButton*) {
 
 void ProfileEdit::onpenInevntoryAfterSaveSuccessfully() {
     const bool wantsFrames = panelOffset() + tabs.selected() == PROFILE_TYPE_FRAME;
-    close();
     showLoader(true);
+    // The inventory clears the editor away. Closed first, it would let the lobby open a notice that went with it.
     openPopup<InventoryPopup>(wantsFrames ? INVENTORY_TYPE_FRAME : INVENTORY_TYPE_AVATAR);
 }
 
