@@ -11,6 +11,13 @@ namespace Tarlow {
 
 using ZLayer::ZSerialisationUtil;
 
+namespace {
+
+/// A scene lasts to the end of the frame in which it is left, so an answer can still come after a logout.
+bool isLeftBehind(const Node& link) { return link.findAncestor<ZLayer::ZScene>() != scenes().getCurrentScene(); }
+
+}  // namespace
+
 AccountLink::AccountLink(ZServer::Mode mode, std::function<void(Outcome)> outcomeListener)
     : loginMode(mode), onOutcome(std::move(outcomeListener)) {}
 
@@ -25,6 +32,7 @@ void AccountLink::onDismissPopup(int popupId, const std::string& data) {
 }
 
 void AccountLink::onSignIn(ErrorCode code, const std::string& answer) {
+    if (isLeftBehind(*this)) return;
     if (code != ERROR_CODE_OK) {
         if (onOutcome && code != ERROR_CODE_NO_CONNECTION) onOutcome(Outcome::SignInFailed);
         return;
@@ -44,6 +52,7 @@ void AccountLink::onSignIn(ErrorCode code, const std::string& answer) {
 }
 
 void AccountLink::onLoginMerge(ErrorCode code, const std::string&) {
+    if (isLeftBehind(*this)) return;
     if (code == ERROR_CODE_OK) {
         game().setLoginGuest(false);
         markLinked();
@@ -53,7 +62,7 @@ void AccountLink::onLoginMerge(ErrorCode code, const std::string&) {
 }
 
 void AccountLink::onProfileLoadComplete(ErrorCode code) {
-    if (code == ERROR_CODE_OK) goTo<MainLobby>(false);
+    if (code == ERROR_CODE_OK && !isLeftBehind(*this)) goTo<MainLobby>(false);
 }
 
 void AccountLink::markLinked() {
