@@ -94,10 +94,13 @@ void ServerManager::callForItem(const Operation& operation, const std::string& i
 // The profile.
 
 void ServerManager::getProfile(const StatusCallback& callback) {
-    profileCallback = callback;
     if (curState != STATE_DONE && callback) return callback(ERROR_CODE_NO_CONNECTION);
-    http().send({.url = urlOf("/user/profile"), .headers = {kAuthorization + authToken}},
-                std::bind_front(&ServerManager::onProfileComplete, this));
+    // Unrelated screens fetch the profile at once, and one that lost its answer would wait under the overlay for good.
+    const auto onReply = [this, callback](const HttpResponse& response) {
+        profileCallback = callback;
+        onProfileComplete(response);
+    };
+    http().send({.url = urlOf("/user/profile"), .headers = {kAuthorization + authToken}}, onReply);
 }
 
 void ServerManager::onProfileComplete(const HttpResponse& response) {

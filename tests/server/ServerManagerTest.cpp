@@ -74,6 +74,15 @@ TEST_F(Rest, NumbersArriveSmallEnoughToBeAdded) {
     EXPECT_EQ(player["leaderboardPlacements"], (ValueVector{3, -1'000'000'000}));
 }
 
+TEST_F(Rest, ALaterProfileFetchDoesNotTakeTheAnswerOfAnEarlierOne) {
+    launchOnline();
+    const Outcome first = await([](auto done) {
+        server().getProfile(done);
+        server().getProfile();
+    });
+    EXPECT_EQ(first.code, ERROR_CODE_OK);
+}
+
 TEST_F(Rest, AFailedProfileLeavesThePlayerAlone) {
     launchOnline({{"coins", 77}});
     const std::pair<ValueMap, ErrorCode> cases[] = {
