@@ -68,6 +68,8 @@ bool LoginScreen::startForcedLogin() {
 void LoginScreen::offerChoice() {
     forced = false;
     LoadLayout("LoginScreen");
+    // A late answer to the scene before may have opened one, which would hear of the acceptance in this screen's place.
+    while (ZLayer::ZPopup* stray = popups().getTopPopup()) popups().discard(stray);
     openPopup<GDPRPopup>();
 }
 
