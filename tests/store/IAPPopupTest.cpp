@@ -1,4 +1,5 @@
 #include "core/native/HostAnswers.h"
+#include "server/ServerManager.h"
 #include "skeleton/Skeleton.h"
 #include "store/StoreTest.h"
 #include "store/packs/IAPCell.h"
@@ -62,6 +63,18 @@ TEST_F(IAPPopupTest, CoinsAndCashAreSoldAtTheHostsPriceAndCreditedOnOk) {
 
     tap("btn_back");
     EXPECT_FALSE(find<IAPPopup>());
+}
+
+TEST_F(IAPPopupTest, APackThatAProfileFetchBroughtBeforeOkIsNotAddedAgain) {
+    arriveInLobby({{"coins", 700}, {"cash", 3}});
+    enterBy("Store");
+    buy("coins_2");
+    server().getProfile();
+    waitUntil([] { return game().playerVO->getIntValueFor("coins") == 12700; }, 10, "the profile");
+
+    tap("Ok");
+    wait(4);
+    expectBalance(12700, 3);
 }
 
 TEST_F(IAPPopupTest, APurchaseThatComesToNothingLeavesTheStoreUsable) {

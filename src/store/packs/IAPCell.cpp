@@ -64,7 +64,7 @@ void IAPCell::showOutcome(IAPManager::IAPCode code, const std::string& serverRep
     reportPurchase(bought, packData);
     if (isCash || bought.type == IAPPackVO::kCoinsPack)
         game().logEvent("earn_virtual_currency", isCash ? "cash_iap" : "coin_iap", "earn");
-    showPurchaseSuccess(bought.coins, bought.cash, isCash ? IAP_TYPE_CASH : IAP_TYPE_COINS);
+    showPurchaseSuccess(bought.coins, bought.cash, isCash ? IAP_TYPE_CASH : IAP_TYPE_COINS, bought.data);
 }
 
 }  // namespace Tarlow

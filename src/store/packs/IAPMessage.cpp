@@ -1,5 +1,7 @@
 #include "store/packs/IAPMessage.h"
 
+#include <algorithm>
+
 namespace Tarlow {
 namespace {
 
@@ -29,13 +31,14 @@ constexpr Reward kRewards[] = {
 
 }  // namespace
 
-IAPMessage::IAPMessage(std::string title, std::string message, int coins, int cash, IAPType type)
+IAPMessage::IAPMessage(std::string title, std::string message, int coins, int cash, IAPType type, Value totals)
     : GamePopup(iapMessagePopupPopupAssetList, POPUP_ID_IAP_MESSAGE),
       title(std::move(title)),
       message(std::move(message)),
       coins(coins),
       cash(cash),
-      messageType(type) {
+      messageType(type),
+      totals(std::move(totals)) {
     init(false);
 }
 
@@ -72,10 +75,17 @@ void IAPMessage::HD_onOkBtnClick(ZLayer::ZButton*) {
     if (messageType != IAP_TYPE_MESSAGE_ONLY) credit();
 }
 
+/// A profile fetched since the verification holds the pack already, so no more is added than the service has.
+int IAPMessage::balanceWith(const char* key, int bought) const {
+    const int balance = playerNumber(key);
+    if (!totals.has(key)) return balance + bought;
+    return std::min(balance + bought, std::max(balance, totals[key].asInt()));
+}
+
 void IAPMessage::credit() const {
     const Vec2 centre = visibleCentre();
-    const int coinTotal = playerNumber(PlayerDetailVO::kCoins) + coins;
-    const int cashTotal = playerNumber(PlayerDetailVO::kCash) + cash;
+    const int coinTotal = balanceWith(PlayerDetailVO::kCoins, coins);
+    const int cashTotal = balanceWith(PlayerDetailVO::kCash, cash);
 
     if (scenes().currentSceneId == SCENE_ID_GAMEPLAY) {
         // The table has counters only on its result, and sells only coins.

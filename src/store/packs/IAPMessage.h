@@ -8,7 +8,8 @@ namespace Tarlow {
 /// The outcome of a purchase. The service has credited a success already; on this device its OK does.
 class IAPMessage : public GamePopup {
 public:
-    IAPMessage(std::string title, std::string message, int coins, int cash, IAPType type);
+    /// `totals` holds the service's balances with the pack in them.
+    IAPMessage(std::string title, std::string message, int coins, int cash, IAPType type, Value totals = {});
 
 private:
     void AssetsLoaded() override;
@@ -17,12 +18,14 @@ private:
 
     void HD_onOkBtnClick(ZLayer::ZButton*);
     void credit() const;
+    int balanceWith(const char* key, int bought) const;
 
     std::string title;
     std::string message;
     int coins;
     int cash;
     IAPType messageType;
+    Value totals;
 };
 
 }  // namespace Tarlow

@@ -199,7 +199,7 @@ void IAPPopup::afterIAPVerify(IAPManager::IAPCode code, const std::string&, cons
     game().playerVO->setValueFor(PlayerDetailVO::kIsStarterPackPurchased, 1);
     starterPackLayer->setVisible(false);
     reportPurchase(bought, starterPackData);
-    showPurchaseSuccess(bought.coins, bought.cash, IAP_TYPE_STARTER_PACK);
+    showPurchaseSuccess(bought.coins, bought.cash, IAP_TYPE_STARTER_PACK, bought.data);
 }
 
 }  // namespace Tarlow

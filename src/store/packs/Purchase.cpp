@@ -33,8 +33,8 @@ void reportPurchase(const VerifiedPack& bought, const ValueMap& pack) {
     game().logEvent("store_purchase", "pack_id" + bought.productId, "in_app_purchase");
 }
 
-void showPurchaseSuccess(int coins, int cash, IAPType type) {
-    openPopup<IAPMessage>("Purchase success", "Your transaction has been completed.", coins, cash, type);
+void showPurchaseSuccess(int coins, int cash, IAPType type, const Value& totals) {
+    openPopup<IAPMessage>("Purchase success", "Your transaction has been completed.", coins, cash, type, totals);
 }
 
 void showReceiptError(IAPManager::IAPCode code) {

@@ -27,7 +27,7 @@ void startPurchase(const ValueMap& pack, IAPManager::PurchaseCallback callback);
 void reportPurchase(const VerifiedPack& bought, const ValueMap& pack);
 
 /// Its OK credits the amounts.
-void showPurchaseSuccess(int coins, int cash, IAPType type);
+void showPurchaseSuccess(int coins, int cash, IAPType type, const Value& totals = {});
 /// Shows nothing for an outcome that is no refusal of the receipt.
 void showReceiptError(IAPManager::IAPCode code);
 
