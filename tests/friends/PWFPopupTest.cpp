@@ -95,6 +95,15 @@ TEST_F(PWFPopupTest, APlayerIsFoundAskedAndRemovedAgain) {
     EXPECT_THAT(service.account({}, mira.id())["friendIds"].asVector(), IsEmpty());
 }
 
+TEST_F(PWFPopupTest, ARequestThatComesInTheLobbyIsAcceptedOnItsBanner) {
+    arriveInLobby();
+    support::Peer& mira = addPeer("Mira");
+    mira.emit(EMIT_FRIEND_REQUEST, {{"friendId", service.player}});
+    wait(0.6f);
+    tapAndWait("Accept");
+    EXPECT_THAT(service.account()["friendIds"].asVector(), ElementsAre(mira.id()));
+}
+
 TEST_F(PWFPopupTest, RequestsWaitBehindABadgeAndAreAcceptedOrDeclined) {
     const Value me = rememberLogin();
     for (const char* name : {"Mira", "Noor"}) addPeer(name).emit(EMIT_FRIEND_REQUEST, {{"friendId", me["_id"]}});
