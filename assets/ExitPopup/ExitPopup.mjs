@@ -4,19 +4,19 @@ import { element, layout, texts, titleSpot } from "../kit/index.mjs";
 const [W, H] = [1200, 960];
 const PANEL_Y = -14;
 const TITLE_Y = PANEL_Y + titleSpot(H)[1];
-const MESSAGE_Y = -300;
+const MESSAGE_Y = -304;
 
 export default [
   layout("ExitPopup", [
     element("Rect", "bgTest", 0, PANEL_Y, W, H),
-    element("Rect", "Common/Inner_Layer", 0, 22, W - 110, 748),
+    element("Rect", "Common/Inner_Layer", 0, 30, W - 110, 748),
     element("Rect", "header", 0, TITLE_Y),
     element("Label", "title", 0, TITLE_Y),
     element("Label", "msg", 0, MESSAGE_Y, W - 180, 0),
     element("Label", "msgToLobby", -60, MESSAGE_Y, 880, 50),
     element("Rect", "coinStack3", 460, MESSAGE_Y + 14),
-    ["exit", "exitToLobby"].map((name) => element("Button2", name, -200, -418, 330, 104)),
-    element("Button2", "Resume", 200, -418, 330, 104),
+    ["exit", "exitToLobby"].map((name) => element("Button2", name, -200, -414, 330, 104)),
+    element("Button2", "Resume", 200, -414, 330, 104),
   ]),
 
   texts({

@@ -144,7 +144,10 @@ export default [
     "Watch Ad": "विज्ञापन देखें",
     "First Timer": "पहली खरीद",
     "PURCHASED SUCCESSFUL!": "खरीद सफल रही!",
-    "Item can be unlocked by purchasing smallPack": "यह चीज़ स्पेशल पैक खरीदने पर मिलती है",
+    "Item can be unlocked by purchasing smallPack": [
+      "Item can be unlocked by purchasing the Special Pack",
+      "यह चीज़ स्पेशल पैक खरीदने पर मिलती है",
+    ],
     "You can now use this card back during gameplay.": "अब आप खेल में यह कार्ड बैक इस्तेमाल कर सकते हैं।",
     "You can now use this frame for your profile.": "अब आप अपनी प्रोफ़ाइल पर यह फ़्रेम लगा सकते हैं।",
     "You can now use this avatar for your profile.": "अब आप अपनी प्रोफ़ाइल पर यह अवतार लगा सकते हैं।",

@@ -60,7 +60,8 @@ export default [
     {
       emblem: art(92, 92, badge(92, tones.dark, goldLeaf).svg, at(47, 45, emoji("bullseye", 60))),
       Task_Bar_Base: well(BAR.w + 8, BAR.h + 8, { radius: BAR.h / 2 + 4 }),
-      Task_Bar: bar(BAR.w, BAR.h),
+      // Deep enough for the white count that lies on it.
+      Task_Bar: bar(BAR.w, BAR.h, { light: tones.green.base, base: tones.green.lip }),
     },
     "TaskPopup/TaskCell",
   ),
