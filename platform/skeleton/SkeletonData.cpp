@@ -46,7 +46,8 @@ float shareAlong(Data::Ease kind, float t) {
 
 std::optional<Data::Regions> readAtlas(const std::string& path) {
     const std::optional<Atlas> atlas = parseAtlas(files().read(path).value_or(""));
-    const SpriteFrame page = atlas ? pictures().tryFile(folderOf(path) + atlas->image) : SpriteFrame{};
+    if (!atlas) return std::nullopt;
+    const SpriteFrame page = pictures().tryFile(folderOf(path) + atlas->image);
     if (!page) return std::nullopt;
 
     Data::Regions regions;

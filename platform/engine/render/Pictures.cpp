@@ -55,7 +55,7 @@ std::shared_ptr<Texture> Pictures::load(const std::string& path) {
         return image ? renderer().createTexture(*image) : nullptr;
     }
     auto decoded = std::async(std::launch::async, [bytes = std::move(bytes)] { return Image::decode(bytes); });
-    const auto texture = renderer().createTexture({static_cast<int>(size.width), static_cast<int>(size.height)});
+    auto texture = renderer().createTexture({static_cast<int>(size.width), static_cast<int>(size.height)});
     decodings_.push_back({path, texture, std::move(decoded)});
     return texture;
 }

@@ -1,6 +1,7 @@
 #include "engine/text/RichText.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/base/Strings.h"
 #include "engine/render/Pictures.h"

@@ -18,7 +18,8 @@ void waitForSocketAnswer() {
     scene->showLoader(true);
     scene->schedule(kWatch, kWatchInterval, [scene, claim = ZLayer::LoaderClaim(), waited = 0.f]() mutable {
         const bool isWaiting = scene->isLoaderShown();
-        if (isWaiting && sockets().isConnected() && (waited += kWatchInterval) < kPatience) return;
+        waited += kWatchInterval;
+        if (isWaiting && sockets().isConnected() && waited < kPatience) return;
         scene->unschedule(kWatch);
         claim.abandon();
         if (isWaiting && !scene->isLoaderShown()) ZNative::native().displayToast("No internet connection!");
