@@ -26,6 +26,9 @@ bool isPng(std::string_view bytes) { return bytes.starts_with("\x89PNG"); }
 Surface load(std::string_view bytes) {
     // Once, before two threads can both find the decoders missing.
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
+    // SDL shares a format among its surfaces. Held for good, none is made or freed while another thread reads it.
+    [[maybe_unused]] static const SDL_PixelFormat* const formats[] = {SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32),
+                                                                      SDL_AllocFormat(SDL_PIXELFORMAT_RGB24)};
     if (!isWholeJpeg(bytes) && !isPng(bytes)) return {nullptr, SDL_FreeSurface};
     return {IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface};
 }
