@@ -129,8 +129,10 @@ bool claimLevel() {
 }
 
 /// The flag stays up until a report has succeeded and the profile is back, so the lobby remembers what it has shown.
+/// A profile fetched meanwhile may already name the next crown, which waits for this one to close.
 bool presentCrown(std::optional<int>& lastShown) {
     if (!player().getBoolValueFor(PlayerDetailVO::kPendingCrownUnlockedPopup)) return false;
+    if (popups().getPopupWithId(POPUP_ID_ARENA_CROWN_GRATIFICATION)) return true;
     const Value& rewards = player().getVO()[PlayerDetailVO::kPendingCrownPopupRewards];
     if (rewards.isNull()) return true;
     const int crownId = rewards["crownId"].asInt();

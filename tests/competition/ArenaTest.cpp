@@ -119,6 +119,17 @@ TEST_F(ArenaTest, EachNewCrownIsCelebratedOnce) {
     picture("ArenaCrownGratification_bronze");
     press(Key::Back);
     EXPECT_TRUE(sees("Bronze Crown Unlocked"));
+
+    // The reconnection's profile names the next crown already, which waits.
+    service.cut();
+    waitFor("No Connection");
+    runningEngine().setInBackground(true);
+    runningEngine().setInBackground(false);
+    waitUntil([] { return !popups().getPopupWithId(POPUP_ID_NO_INTERNET); }, 3, "the reconnection");
+    wait(0.5f);
+    EXPECT_EQ(popups().getPopupStack().size(), 1u);
+    EXPECT_FALSE(sees("Silver Crown Unlocked"));
+
     waitFor("Silver Crown Unlocked", 6);
     wait(3);
     picture("ArenaCrownGratification");
