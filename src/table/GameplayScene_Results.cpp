@@ -3,6 +3,7 @@
 #include "core/screen/Texts.h"
 #include "friends/room/PWFMatchMaking.h"
 #include "lobby/Hud.h"
+#include "server/ServerManager.h"
 #include "server/SocketManager.h"
 #include "social/ChatWindow.h"
 #include "table/GameplayScene.h"
@@ -168,6 +169,8 @@ void GameplayScene::onPrematchGameListener(const std::string& json) {
     const ValueVector& players = message["playersInfo"].asVector();
     if (rematchRequested && players.size() >= 2) {
         popups().dismissThis(POPUP_ID_ROUND_OVER);
+        // The game's experience is on the service only; the room and the next table read the player's.
+        server().getProfile();
         goTo<PWFMatchMaking>(RoomDetails{tableId, privateCode, lobbyId, rounds, players});
         return;
     }

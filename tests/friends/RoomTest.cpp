@@ -1,4 +1,6 @@
+#include "core/data/PlayerRecord.h"
 #include "core/screen/Texts.h"
+#include "engine/scene/Progress.h"
 #include "friends/FriendsRoom.h"
 #include "friends/room/PWFLobby.h"
 #include "table/RoundOverPopup.h"
@@ -48,6 +50,15 @@ protected:
     }
 
     int coinsOnService(const std::string& user) { return service.account({}, user)["coins"].asInt(); }
+
+    /// In a started room with Mira: she plays by herself and asks for a rematch at the result.
+    void playUntilARematchIsOffered(Peer& mira) {
+        mira.emit(EMIT_AUTO_TURN, {{"flag", true}});
+        playUntilPhase("over");
+        waitFor("Play Again");
+        mira.emit(EMIT_REMATCH_GAME, {{"flag", 1}});
+        wait(0.5f);
+    }
 };
 
 TEST_F(RoomTest, TheOwnerInvitesStartsPlaysAndComesBackForARematch) {
@@ -80,11 +91,7 @@ TEST_F(RoomTest, TheOwnerInvitesStartsPlaysAndComesBackForARematch) {
     EXPECT_THAT((std::vector{coins(), coinsOnService(myId), coinsOnService(mira.id())}),
                 testing::Each(kPurse - kStake));
 
-    mira.emit(EMIT_AUTO_TURN, {{"flag", true}});
-    playUntilPhase("over");
-    waitFor("Play Again");
-    mira.emit(EMIT_REMATCH_GAME, {{"flag", 1}});
-    wait(0.5f);
+    playUntilARematchIsOffered(mira);
     picture("RoundOverPopup_rematch");
     tap("Play Again");
     arriveIn<PWFMatchMaking>();
@@ -96,6 +103,25 @@ TEST_F(RoomTest, TheOwnerInvitesStartsPlaysAndComesBackForARematch) {
     arriveIn<GameplayScene>();
     EXPECT_EQ(coins(), purse - kStake);
     EXPECT_EQ(coinsOnService(myId), purse - kStake);
+}
+
+TEST_F(RoomTest, WhoLeavesTheRoomAfterARematchSeesTheExperienceOfTheGame) {
+    const std::string code = createQuickRoom();
+    Peer& mira = addPlayer("Mira");
+    join(mira, code);
+    waitFor("Mira");
+    tap("Start");
+    playUntilARematchIsOffered(mira);
+    tap("Play Again");
+    arriveIn<PWFMatchMaking>();
+
+    tap("btn_back");
+    tap("Leave");
+    arriveIn<MainLobby>();
+    const int xp = service.account()["xp"].asInt();
+    ASSERT_GT(xp, 0);
+    EXPECT_EQ(game().playerVO->getIntValueFor(PlayerDetailVO::kXp), xp);
+    EXPECT_EQ(dynamic_cast<Progress*>(find("progressBar"))->getPercentage(), levelPercent(*game().playerVO));
 }
 
 TEST_F(RoomTest, AFullRoomStartsByItself) {
