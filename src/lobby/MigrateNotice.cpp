@@ -135,7 +135,12 @@ Node* MigrateNotice::addProfileChoice(const ZLayer::LayoutData& element) {
     return figure ? add(figure, element) : nullptr;
 }
 
-void MigrateNotice::HD_onCloseBtnClick(ZLayer::ZButton*) { popups().dismissPopup(this); }
+void MigrateNotice::HD_onCloseBtnClick(ZLayer::ZButton*) {
+    if (page != Page::Success) return popups().dismissPopup(this);
+    // The player is logged out by now, and the lobby would refuse every online tap.
+    popups().discard(this);
+    goTo<LoginScreen>();
+}
 
 void MigrateNotice::HD_onGuestBtnClick(ZLayer::ZButton*) {
     target = {true, "", ""};

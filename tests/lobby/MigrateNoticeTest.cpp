@@ -44,6 +44,22 @@ TEST_F(MigrateNoticeTest, MovesToAGuestLoginAfterAFailedAttempt) {
     EXPECT_TRUE(game().isLoginGuest() && sees("Ravi"));
 }
 
+TEST_F(MigrateNoticeTest, ClosingTheSuccessLeadsToTheLoginButtonsForTheAccountIsNoLongerLoggedIn) {
+    arriveWithAFacebookAccount();
+    tap("Migrate to Guest");
+    waitForPage("Migration Success");
+    tap("btn_close");
+    waitFor("Play as Guest");
+    EXPECT_FALSE(lobby());
+    EXPECT_EQ(game().getStringForKey("forceLogin"), "");
+
+    tap("Accept");
+    wait(0.5f);
+    tap("Play as Guest");
+    waitFor("PROFILE");
+    EXPECT_TRUE(sees("Ravi"));
+}
+
 TEST_F(MigrateNoticeTest, AGoogleLoginWithAProfileOfItsOwnAsksWhichToKeep) {
     service.command({{"do", "createAccount"},
                      {"login", ValueMap{{"googleId", host.googleAccount.id}, {"googleToken", "token"}}},
