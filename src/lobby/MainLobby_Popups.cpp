@@ -117,7 +117,7 @@ bool reportRefund() {
     if (!game().getIsIAPRefunded() && !player().getBoolValueFor(PlayerDetailVO::kPendingRefundPopup)) return false;
     player().setValueFor(PlayerDetailVO::kPendingRefundPopup, false);
     game().setIsIAPRefunded(false);
-    openPopup<IAPRefundPopup>();
+    openOnce<IAPRefundPopup>(POPUP_ID_IAP_REFUND);
     return true;
 }
 
