@@ -117,7 +117,7 @@ bool reportRefund() {
     if (!game().getIsIAPRefunded() && !player().getBoolValueFor(PlayerDetailVO::kPendingRefundPopup)) return false;
     player().setValueFor(PlayerDetailVO::kPendingRefundPopup, false);
     game().setIsIAPRefunded(false);
-    openPopup<IAPRefundPopup>();
+    openOnce<IAPRefundPopup>(POPUP_ID_IAP_REFUND);
     return true;
 }
 
@@ -134,7 +134,8 @@ bool presentCrown(std::optional<int>& lastShown) {
     if (!player().getBoolValueFor(PlayerDetailVO::kPendingCrownUnlockedPopup)) return false;
     if (popups().getPopupWithId(POPUP_ID_ARENA_CROWN_GRATIFICATION)) return true;
     const Value& rewards = player().getVO()[PlayerDetailVO::kPendingCrownPopupRewards];
-    if (rewards.isNull()) return true;
+    // The next crown waits for the one on show, which a reconnection may have run the sequence under.
+    if (rewards.isNull() || popups().getPopupWithId(POPUP_ID_ARENA_CROWN_GRATIFICATION)) return true;
     const int crownId = rewards["crownId"].asInt();
     if (std::exchange(lastShown, crownId) == crownId) return false;
     openPopup<ArenaCrownGratification>(rewards.asMap());

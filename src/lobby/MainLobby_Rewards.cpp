@@ -7,6 +7,7 @@
 #include "server/ServerManager.h"
 #include "server/SocketManager.h"
 #include "skeleton/Skeleton.h"
+#include "store/packs/IAPPopup.h"
 
 namespace Tarlow {
 namespace {
@@ -196,6 +197,7 @@ void MainLobby::updateTimerAfterIntruption(int seconds) {
     }
     if (FreeCoins* ladder = FreeCoins::current()) ladder->updateTheTimer();
     if (LuckySpin* wheel = LuckySpin::current()) wheel->updateTheTimer();
+    if (auto* store = dynamic_cast<IAPPopup*>(popups().getPopupWithId(POPUP_ID_IAP))) store->updateTheTimer();
 }
 
 }  // namespace Tarlow

@@ -1,5 +1,7 @@
 #include "rewards/TaskPopup.h"
 
+#include <cmath>
+
 #include "core/screen/Ads.h"
 #include "core/screen/Countdown.h"
 #include "engine/scene/ClipNode.h"
@@ -89,7 +91,7 @@ void TaskPopup::HD_onCloseBtnClick(ZLayer::ZButton*) {
 void TaskPopup::OnOrientationchange(int) { game().updateHudCutOut(hudCutOut, false); }
 
 void TaskPopup::changeRefreshTime() {
-    const int seconds = refreshTimeLabel->getTag() - 1;
+    const int seconds = static_cast<int>(std::lround((refreshAt - GameController::currentTimeMillis()) / 1000));
     setCountdown(refreshTimeLabel, seconds);
     if (seconds > 0) return;
     stopCountdown(refreshTimeLabel);
@@ -107,6 +109,7 @@ void TaskPopup::showTasks(ErrorCode code, const std::string& json) {
     taskPanels[TASK_TYPE_DAILY]->recreateTabs(data["dailyTasksRewards"].asVector());
     taskPanels[TASK_TYPE_ONETIME]->recreateTabs(data["onetimeTasksRewards"].asVector());
     setCountdown(refreshTimeLabel, data["refreshTime"].asInt());
+    refreshAt = GameController::currentTimeMillis() + refreshTimeLabel->getTag() * 1000.0;
     startCountdown(refreshTimeLabel, [this] { changeRefreshTime(); });
 }
 

@@ -34,6 +34,9 @@ private:
     ClipNode* hudCutOut = nullptr;
     Node* refreshGroup = nullptr;
     Label* refreshTimeLabel = nullptr;
+    /// When the daily tasks change, in the game clock's milliseconds: the countdown does not run while the game is
+    /// put away.
+    double refreshAt = 0;
     Tabs tabs;
     /// By `TaskType`.
     std::array<TaskPanel*, 2> taskPanels{};

@@ -162,12 +162,15 @@ void IAPManager::afterVerify(ErrorCode code, const std::string& reply) {
 
 void IAPManager::afterVerifyPendingProduct(const IAPProduct& purchase, ErrorCode code, const std::string& reply) {
     std::function<void()> done = std::exchange(pendingDoneCallback, nullptr);
-    if (code != ERROR_CODE_OK) return answer(done);
+    // A receipt the service already used was credited, but the game stopped before consuming it. Left with the
+    // store, it would be refused at every start and hold back the older purchases behind it.
+    const bool isCredited = outcomeOf(code, reply) == IAP_CODE_DUPLICATE_TRANSACTION;
+    if (code != ERROR_CODE_OK && !isCredited) return answer(done);
 
     consumeProduct(purchase.purchaseToken);
     // By its token: the host may have reported it twice, or others since.
     std::erase_if(pendingPurchases,
                   [&](const IAPProduct& each) { return each.purchaseToken == purchase.purchaseToken; });
-    creditSilently(dataOf(reply));
+    if (!isCredited) creditSilently(dataOf(reply));
     consumePendingPurchase(std::move(done));
 }

@@ -51,6 +51,11 @@ TEST_F(TaskPopupTest, AtMidnightTheNewTasksReplaceTheOld) {
     wait(4.2f);
     EXPECT_TRUE(sees("23:59:59"));
     EXPECT_EQ(findAll<TaskCell>().size(), 5u);
+
+    // The countdown goes on while the game is put away.
+    stayAway(kDay / 2);
+    wait(1);
+    EXPECT_TRUE(sees("11:59:58"));
 }
 
 }  // namespace

@@ -126,6 +126,20 @@ TEST_F(IAPManagerTest, PendingPurchasesAreCreditedLatestFirstUntilOneIsRefused) 
     EXPECT_TRUE(game().playerVO->getBoolValueFor("isSmallPackPurchased"));
 }
 
+TEST_F(IAPManagerTest, APurchaseCreditedButNeverConsumedGivesWayToTheOlderOnes) {
+    buy(productId("coinsPack"));
+    const ZNative::Receipt credited = {productId("coinsPack"), "sandbox-token-1", "sandbox-order-1"};
+    ASSERT_THAT(service.heard(kVerifyPath), SizeIs(1));
+    // The game stopped between the service's answer and the consume command.
+    host.unconsumed = {{productId("cashPack"), "sandbox-token-older", "sandbox-order-older"}, credited};
+
+    for (int start = 0; start < 2; ++start) EXPECT_EQ(creditPendingPurchases(), 1);
+    EXPECT_THAT(host.unconsumed, IsEmpty());
+    EXPECT_EQ(service.account()["coins"].asInt(), kStartCoins + pack("coinsPack")["coins"].asInt());
+    EXPECT_EQ(game().playerVO->getIntValueFor("cash"), service.account()["cash"].asInt());
+    EXPECT_THAT(service.heard(kVerifyPath), SizeIs(3));
+}
+
 TEST_F(IAPManagerTest, AGameStoppedBeforeItsVerificationIsCreditedAtTheNextStartOnce) {
     const int expected = kStartCoins + pack("coinsPack")["coins"].asInt();
     billing().purchaseThis(productId("coinsPack"), "coinsPack", [](auto&&...) { ADD_FAILURE(); });

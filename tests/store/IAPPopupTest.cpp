@@ -163,5 +163,18 @@ TEST_F(IAPPopupTest, TheShortcutsCountDownToTheirRewards) {
     EXPECT_FALSE(find<IAPPopup>());
 }
 
+TEST_F(IAPPopupTest, TheShortcutsCountOnFromTheTimeSpentAway) {
+    arriveInLobby();
+    changeAccount({{"spin", ValueMap{{"dueAt", GameController::currentTimeMillis() + 7200e3}, {"videos", 0}}}});
+    enterBy("Store");
+    runningEngine().setInBackground(true);
+    jump(3600);
+    runningEngine().setInBackground(false);
+    wait(2);
+    const int secondsLeft = game().playerVO->getIntValueFor(PlayerDetailVO::kDailySpinTimeLeft);
+    EXPECT_NEAR(secondsLeft, 3600 - 3, 2);
+    EXPECT_TRUE(sees(GameController::getDisplayTime(secondsLeft + 1)));
+}
+
 }  // namespace
 }  // namespace Tarlow

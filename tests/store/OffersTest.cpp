@@ -108,6 +108,15 @@ TEST_F(OffersTest, ARefundsNoticeStaysUntilThePackIsTakenBack) {
     picture("IAPRefundPopup");
     EXPECT_TRUE(seesPortrait("avatar_10", "frame_12") && !sees("tenRupee"));
 
+    // A reconnection runs the lobby's sequence again, under the notice that it opened.
+    service.cut();
+    waitFor("No Connection");
+    runningEngine().setInBackground(true);
+    runningEngine().setInBackground(false);
+    waitUntil([] { return !isLoaderShown(); }, 30, "the reconnection");
+    settle();
+    EXPECT_EQ(popups().getPopupStack().size(), 1u);
+
     press(Key::Back);
     service.fault(kRevertPath, {{"status", 500}});
     tap("Okay");

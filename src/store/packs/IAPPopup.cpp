@@ -146,6 +146,10 @@ void IAPPopup::setTouchEnable(bool enabled) {
     if (backButton) backButton->setEnabled(enabled);
 }
 
+void IAPPopup::updateTheTimer() {
+    for (RewardShortcut* shortcut : shortcuts) shortcut->updateTheTimer();
+}
+
 void IAPPopup::HD_OnTabSwitch(int tab) {
     tabs.select(tab);
     for (int i = 0; i < std::ssize(tabIcons); ++i) tabIcons[i]->setOpacity(i == tab ? 255 : kIdleTabOpacity);

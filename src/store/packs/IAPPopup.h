@@ -20,6 +20,8 @@ public:
     /// Whether the store can be closed; it cannot while a purchase runs.
     void setTouchEnable(bool enabled);
     void updatePopupAfterInterruption() { setTouchEnable(true); }
+    /// After the lobby has taken the time spent away off the player's countdowns.
+    void updateTheTimer();
 
 private:
     void AssetsLoaded() override;

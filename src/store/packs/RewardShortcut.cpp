@@ -78,6 +78,11 @@ Node* RewardShortcut::addCountdown(const ZLayer::LayoutData& element) {
     return timerLabel;
 }
 
+void RewardShortcut::updateTheTimer() {
+    // Else the next tick would write the old count back.
+    if (timerLabel && timerLayer->isVisible()) setCountdown(timerLabel, secondsLeft());
+}
+
 int RewardShortcut::secondsLeft() const { return playerNumber(kind.timeKey); }
 
 void RewardShortcut::tick() {

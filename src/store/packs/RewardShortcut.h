@@ -21,6 +21,8 @@ public:
 
     /// Builds the element if it is one of this shortcut's.
     Node* addPart(const ZLayer::LayoutData& element);
+    /// Takes the countdown up again from the player's value, which the lobby has moved on.
+    void updateTheTimer();
 
 private:
     Node* addIcon(const ZLayer::LayoutData& element);
