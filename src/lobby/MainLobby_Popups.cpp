@@ -134,8 +134,7 @@ bool presentCrown(std::optional<int>& lastShown) {
     if (!player().getBoolValueFor(PlayerDetailVO::kPendingCrownUnlockedPopup)) return false;
     if (popups().getPopupWithId(POPUP_ID_ARENA_CROWN_GRATIFICATION)) return true;
     const Value& rewards = player().getVO()[PlayerDetailVO::kPendingCrownPopupRewards];
-    // The next crown waits for the one on show, which a reconnection may have run the sequence under.
-    if (rewards.isNull() || popups().getPopupWithId(POPUP_ID_ARENA_CROWN_GRATIFICATION)) return true;
+    if (rewards.isNull()) return true;
     const int crownId = rewards["crownId"].asInt();
     if (std::exchange(lastShown, crownId) == crownId) return false;
     openPopup<ArenaCrownGratification>(rewards.asMap());

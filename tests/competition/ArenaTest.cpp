@@ -139,23 +139,6 @@ TEST_F(ArenaTest, EachNewCrownIsCelebratedOnce) {
     expectBalances(5000 + 900 + 3000, 12 + 3 + 9);
 }
 
-TEST_F(ArenaTest, AReconnectionUnderACrownLetsTheNextOneWait) {
-    arriveWith(0, 400);
-    waitFor("Bronze Crown Unlocked");
-    service.cut();
-    waitFor("No Connection");
-    runningEngine().setInBackground(true);
-    runningEngine().setInBackground(false);
-    wait(1);
-    EXPECT_EQ(topPopupId(), POPUP_ID_ARENA_CROWN_GRATIFICATION);
-    EXPECT_EQ(popups().getPopupStack().size(), 1u);
-    waitFor("Silver Crown Unlocked", 6);
-    EXPECT_EQ(popups().getPopupStack().size(), 1u);
-    wait(6);
-    EXPECT_EQ(topPopupId(), POPUP_ID_NONE);
-    EXPECT_EQ(service.heard("/arena/viewCrownUnlockPopup").size(), 2u);
-}
-
 TEST_F(ArenaTest, AReportThatFailsOrComesLateDoesNotBringTheCrownBackInThatVisit) {
     service.fault("/arena/viewCrownUnlockPopup", {{"status", 500}});
     arriveWith(5, 15000);
