@@ -18,7 +18,8 @@ constexpr float kQuickMessageHeight = 56;
 }  // namespace
 
 Label* chatText(const std::string& text) {
-    Label* said = label(text, kSaid);
+    // Not through the language table: a player's words may happen to be one of its keys.
+    Label* said = label("", kSaid)->setText(text);
     if (said->getContentSize().width > kChatTextWidth) said->setBox({kChatTextWidth, 0});
     return said;
 }

@@ -157,6 +157,16 @@ TEST_F(TableChat, WhateverAPeerSendsIsHarmless) {
         for (const auto& part : bubble->getChildren()) EXPECT_LT(part->getContentSize().height, 330);
     picture("ChatBubble_odd");
 
+    // Typed words are shown as they stand, even when they are a key of the language table; a quick message is
+    // shown in the reader's language.
+    const auto shows = [&](const std::string& text) { return std::ranges::count(shownTexts(), text) > 0; };
+    game().setIntegerForKey("curLangId", 1);
+    miraSays(CHAT_MESSAGE_TEXT, "Hello!");
+    EXPECT_TRUE(shows("Hello!") && !shows("नमस्ते!"));
+    miraSays(CHAT_MESSAGE_PRESET, "Hello!");
+    EXPECT_TRUE(shows("नमस्ते!"));
+    game().setIntegerForKey("curLangId", 0);
+
     tap("btnChat");
     wait(0.2f);
     turnWheel({1400, 600}, -20);
