@@ -18,8 +18,7 @@ constexpr float kQuickMessageHeight = 56;
 }  // namespace
 
 Label* chatText(const std::string& text) {
-    // Not through the language table: a player's words may happen to be one of its keys.
-    Label* said = label("", kSaid)->setText(text);
+    Label* said = playersWords(text, kSaid);
     if (said->getContentSize().width > kChatTextWidth) said->setBox({kChatTextWidth, 0});
     return said;
 }
