@@ -126,7 +126,7 @@ Node* MigrateNotice::addProfileChoice(const ZLayer::LayoutData& element) {
                    element);
     }
     if (element.isLike("Label", "name"))
-        return add(label(profile[PlayerDetailVO::kName].asString(), kName.within(element.size)), element);
+        return add(playersWords(profile[PlayerDetailVO::kName].asString(), kName.within(element.size)), element);
     if (element.isLike("Button2", "choose")) {
         const auto onClick = isOwn ? &MigrateNotice::HD_onChoose1BtnClick : &MigrateNotice::HD_onChoose2BtnClick;
         return add(greenButton("Choose", onClick, 45), element);

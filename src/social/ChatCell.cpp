@@ -68,7 +68,7 @@ Node* ChatCell::addMessage(const ZLayer::LayoutData& element) {
 
 Node* ChatCell::addName(const ZLayer::LayoutData& element, TextStyle style) {
     const std::string name = game().getTrimmedString(data.name + " (" + data.senderId + ")", true, kLongestName);
-    return add(label(name, style.within(element.size)), element);
+    return add(playersWords(name, style.within(element.size)), element);
 }
 
 }  // namespace Tarlow

@@ -35,7 +35,10 @@ std::optional<ChatMessage> ChatMessage::accept(const std::string& json, const st
     const auto type = static_cast<ChatMessageType>(event["type"].asInt());
     const int emoji = event["index"].asInt();
     if (type == CHAT_MESSAGE_EMOJI && emoji >= 0 && emoji < kEmojiCount) return ChatMessage{type, *seat, "", emoji};
-    if (type == CHAT_MESSAGE_PRESET || (type == CHAT_MESSAGE_TEXT && !isChatSwitchedOff()))
+    // A quick message is a configured text, and each reader sees it in their own language.
+    if (type == CHAT_MESSAGE_PRESET)
+        return ChatMessage{type, *seat, fitToShow(game().getLanguageString(event["msg"].asString()))};
+    if (type == CHAT_MESSAGE_TEXT && !isChatSwitchedOff())
         return ChatMessage{type, *seat, fitToShow(event["msg"].asString())};
     return {};
 }

@@ -18,7 +18,7 @@ constexpr float kQuickMessageHeight = 56;
 }  // namespace
 
 Label* chatText(const std::string& text) {
-    Label* said = label(text, kSaid);
+    Label* said = playersWords(text, kSaid);
     if (said->getContentSize().width > kChatTextWidth) said->setBox({kChatTextWidth, 0});
     return said;
 }

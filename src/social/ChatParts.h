@@ -9,7 +9,7 @@ namespace Tarlow {
 
 inline constexpr float kChatTextWidth = 375;
 
-/// What a player said, as wide as its text until that wraps at `kChatTextWidth`.
+/// What a player said, as it stands, as wide as its text until that wraps at `kChatTextWidth`.
 Label* chatText(const std::string& text);
 /// The height of a box around a text, which grows in steps from `leastHeight`.
 float chatBoxHeight(float leastHeight, const Label* text);

@@ -128,8 +128,9 @@ Node* PlayerProfilePopup::buildLabel(const LayoutData& element) {
     }
     if (name == "title") return add(header("PROFILE", 55), element);
     if (name == "playerName") {
-        return text(game().getTrimmedString(player.getStrValueFor(Player::kName), true, kLongestName),
-                    fromLeft(isOwnProfile ? 46 : 35, kFigureGold));
+        const std::string shownName = game().getTrimmedString(player.getStrValueFor(Player::kName), true, kLongestName);
+        return add(playersWords(shownName, fromLeft(isOwnProfile ? 46 : 35, kFigureGold).within(element.size)),
+                   element);
     }
     if (name == "levelNum")
         return text(std::to_string(number(Player::kLevel)), centred(isOwnProfile ? 39 : 32, kLevelBrown));

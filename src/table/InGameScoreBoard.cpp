@@ -42,7 +42,8 @@ Node* InGameScoreBoard::CreateCustomLayoutObject(ZLayer::LayoutData element) {
     const int seat = rowSeats[getIndexFromLayoutNameString(element.name)];
     if (element.is("Rect", "Base_Border") || element.is("Rect", "Sub_Header")) return add(nineSlice(element), element);
     if (element.isLike("Rect", "base_")) return add(nineSlice("InGameScoreBoard/base.png", element.size), element);
-    if (element.isLike("Label", "name_")) return add(label(seatedName(seat), kName.within(element.size)), element);
+    if (element.isLike("Label", "name_"))
+        return add(playersWords(seatedName(seat), kName.within(element.size)), element);
     if (element.isLike("Label", "score_"))
         return add(label(scoreText(rankedPoints(pointsTable, seat)), kText), element);
     if (element.is("Label", "round"))

@@ -24,7 +24,10 @@ Node* FTUEProfileWidget::buildSeatElement(const ZLayer::LayoutData& element) {
                               .box = {element.size.width, kNameHeight},
                               .align = isMirrored() ? HAlign::Left : HAlign::Right,
                               .shrinks = true};
-        return add(label(seatedName(playerIndex), style), element.position + kNameDrop);
+        // The computer players' names are ours, and have their Hindi; the user's own is shown as written.
+        Label* name =
+            playerIndex == 0 ? playersWords(seatedName(playerIndex), style) : label(seatedName(playerIndex), style);
+        return add(name, element.position + kNameDrop);
     }
     for (const char* shared : {"UI", "Bid", "profilePic", "timerGreen"}) {
         if (element.name == shared) return SeatWidget::buildSeatElement(element);

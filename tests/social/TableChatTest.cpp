@@ -23,19 +23,19 @@ constexpr int kMirasPosition = 3;
 class TableChat : public support::OnlineTable {
 protected:
     /// Plays with Mira up to the first trick.
-    void sitWithMira(ValueMap account = {}) {
+    void sitWithMira(ValueMap account = {}, const std::string& peerName = "Mira") {
         account["name"] = "Asha";
         account["coins"] = 5000;
         launchOnline(account);
         game().setBoolForKey("loginGoogle", account["loginType"].asInt() == kSignedIn);
         mira = &addPeer(
-            "Mira", {{"coins", 5000},
-                     {"loginType", kSignedIn},
-                     {"inventorySelectedCard", 3},
-                     {"image", 4},
-                     {"leaderboardPlacements", ValueVector{3, 1}},
-                     {"stats", ValueVector{ValueMap{{"played", 10}, {"win", 4}}, ValueMap{{"played", 20}, {"win", 5}},
-                                           ValueMap{{"qPlayed", 10}, {"qWin", 6}, {"cPlayed", 0}, {"cWin", 2}}}}});
+            peerName, {{"coins", 5000},
+                       {"loginType", kSignedIn},
+                       {"inventorySelectedCard", 3},
+                       {"image", 4},
+                       {"leaderboardPlacements", ValueVector{3, 1}},
+                       {"stats", ValueVector{ValueMap{{"played", 10}, {"win", 4}}, ValueMap{{"played", 20}, {"win", 5}},
+                                             ValueMap{{"qPlayed", 10}, {"qWin", 6}, {"cPlayed", 0}, {"cWin", 2}}}}});
         sitDown();
         wait(5);
         mira->emit(EMIT_TABLE_INIT, {{"mode", GAME_MODE_QUICK}, {"lobbyId", 0}, {"rounds", 1}});
@@ -162,6 +162,23 @@ TEST_F(TableChat, WhateverAPeerSendsIsHarmless) {
     turnWheel({1400, 600}, -20);
     wait(0.6f);
     picture("ChatWindow_odd");
+}
+
+TEST_F(TableChat, WhatPlayersWroteIsNeverTranslated) {
+    screen.languageCode = "hi";
+    sitWithMira({}, "Gold");
+    const auto shows = [&](const std::string& text) { return std::ranges::count(shownTexts(), text) > 0; };
+    EXPECT_TRUE(shows("Gold")) << "the seat";
+    miraSays(CHAT_MESSAGE_TEXT, "Hello!");
+    EXPECT_TRUE(shows("Hello!"));
+    openProfileAt(kMirasPosition);
+    EXPECT_TRUE(shows("Gold")) << "the profile";
+    EXPECT_FALSE(shows("सोना") || shows("नमस्ते!"));
+    tap("btn_close");
+
+    // A quick message is a configured text, shown in the reader's language.
+    miraSays(CHAT_MESSAGE_PRESET, "Hello!");
+    EXPECT_TRUE(shows("नमस्ते!"));
 }
 
 TEST_F(TableChat, ChatThatIsSwitchedOffDropsTypedTextsUntilItIsTurnedOn) {

@@ -113,7 +113,7 @@ Node* ScoreTablePopup::buildLabel(ZLayer::LayoutData element) {
                               .colour = number == playerPlace ? kOwnName : kWhite,
                               .box = {element.size.width, kNameHeight},
                               .shrinks = true};
-        return add(label(seatedName(seatByPlace[number]), style), element);
+        return add(playersWords(seatedName(seatByPlace[number]), style), element);
     }
     return nullptr;
 }

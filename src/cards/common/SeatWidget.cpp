@@ -75,7 +75,7 @@ Node* SeatWidget::buildSeatElement(const ZLayer::LayoutData& element) {
                               .box = {element.size.width, kNameHeight},
                               .align = isMirrored() ? HAlign::Right : HAlign::Left,
                               .shrinks = true};
-        return add(label(seatedName(playerIndex), style), element);
+        return add(playersWords(seatedName(playerIndex), style), element);
     }
     return nullptr;
 }

@@ -30,7 +30,8 @@ Node* LeaderboardCell::CreateCustomLayoutObject(ZLayer::LayoutData element) {
     if (element.is("Rect", "icon") && isPrizePlace(rank)) return add(medal(rank), element);
     if (element.is("Rect", "profile")) return addProfile(element);
     if (element.is("Label", "rank")) return addRank(element);
-    if (element.is("Label", "name")) return add(label(data["name"].asString(), kText.within(element.size)), element);
+    if (element.is("Label", "name"))
+        return add(playersWords(data["name"].asString(), kText.within(element.size)), element);
     if (element.is("Label", "coinsWon"))
         return add(label(game().getDigitInNumberFormat(data["score"].asInt()), kScore.within(element.size)), element);
     return nullptr;

@@ -23,6 +23,8 @@ Label* label(const std::string& key, const TextStyle& style) {
     return text;
 }
 
+Label* playersWords(const std::string& text, const TextStyle& style) { return label("", style)->setText(text); }
+
 Label* header(const std::string& key, int fontSize) { return game().createPopupHeader(key, {}, fontSize); }
 
 Sprite* sprite(const std::string& frameName) { return Sprite::fromFrame(frameName); }

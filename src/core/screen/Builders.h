@@ -40,6 +40,8 @@ struct TextStyle {
 
 /// A label of a language key, or of any other text, in the game's font.
 Label* label(const std::string& key, const TextStyle& style);
+/// A label of what a player wrote, such as a name or a chat message, shown as it stands: it may happen to be a key.
+Label* playersWords(const std::string& text, const TextStyle& style);
 /// A popup's gold title.
 Label* header(const std::string& key, int fontSize);
 

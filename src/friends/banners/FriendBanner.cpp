@@ -58,7 +58,7 @@ Node* FriendBanner::CreateCustomLayoutObject(ZLayer::LayoutData element) {
     if (element.is("Rect", "online") && profile["isOnline"].asBool()) return add(sprite(element), element);
     if (element.is("Profile", "profileMask")) return addPicture(element);
     if (element.is("Label", "playerName"))
-        return add(label(profile["name"].asString(), kName.within(element.size)), element);
+        return add(playersWords(profile["name"].asString(), kName.within(element.size)), element);
     if (element.is("Label", "level")) return add(label(profile["level"].asString(), kLevel), element);
     if (element.is("Button2", "btn_close")) return addCloseButton(element);
     return nullptr;

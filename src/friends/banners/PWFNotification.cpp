@@ -91,7 +91,8 @@ Node* PWFNotification::addName(const ZLayer::LayoutData& element) {
                           .box = {element.size.width, kNameHeight},
                           .align = flag == CHALLENGE_FLAG_REQUEST ? HAlign::Right : HAlign::Left,
                           .shrinks = true};
-    return add(label(GameController::getTrimmedString(profile["name"].asString(), true, kLongestName), style), element);
+    return add(playersWords(GameController::getTrimmedString(profile["name"].asString(), true, kLongestName), style),
+               element);
 }
 
 Node* PWFNotification::addDescription(const ZLayer::LayoutData& element) {

@@ -29,8 +29,7 @@ Node* PlayerCell::CreateCustomLayoutObject(ZLayer::LayoutData element) {
 
 Label* PlayerCell::nameLabel(TextStyle style) const {
     style.shrinks = true;
-    // Not through the language table: a name may happen to be one of its keys.
-    return label("", style)->setText(GameController::getTrimmedString(rowData["name"].asString(), true, kLongestName));
+    return playersWords(GameController::getTrimmedString(rowData["name"].asString(), true, kLongestName), style);
 }
 
 void PlayerCell::HD_OnFriendRequestComplete(ErrorCode code, const std::string& answer) {
