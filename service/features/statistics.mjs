@@ -52,6 +52,8 @@ export default function statistics(service) {
   service.route("POST", "/user/record-computer-game", ({ account, body }) => {
     const bidsMetByRound = check.list(body.bidsMetByRound, MOST_ROUNDS).map(check.bool);
     const rank = check.int(body.rank, 1, ABANDONED);
+    // Leaving through the result reports the finished game a second time, as left: its rounds are counted already.
+    if (rank === ABANDONED && bidsMetByRound.length === MOST_ROUNDS) return;
     countBids(account, bidsMetByRound);
     if (rank !== ABANDONED) service.announce("computerGameFinished", { account, rank, bidsMetByRound });
   });

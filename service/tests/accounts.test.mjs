@@ -30,10 +30,14 @@ test("changes reach the profile; a bad request is refused and changes nothing", 
   await guest.call("PUT", "/user/settings", { chatMute: true });
   await guest.call("PUT", "/user/update-tutorial-flag", { tutorialFlag: 1 });
   await guest.call("POST", "/user/record-computer-game", { bidsMetByRound: [true, false, true], rank: 5 });
+  // A finished game, and the same game reported again as it is left from its result.
+  const finished = [true, true, false, true, false];
+  await guest.call("POST", "/user/record-computer-game", { bidsMetByRound: finished, rank: 1 });
+  await guest.call("POST", "/user/record-computer-game", { bidsMetByRound: finished, rank: 5 });
   const before = await guest.profile();
   assert.deepEqual([before.name, before.image, before.country, before.coins], ["Asha", 3, 2, 0]);
   assert.deepEqual([before.settings.chatMute, before.tutorialFlag], [true, 1]);
-  assert.deepEqual(before.bidsMet, { totalRoundsPlayed: 3, bidsAchieved: 2 });
+  assert.deepEqual(before.bidsMet, { totalRoundsPlayed: 8, bidsAchieved: 5 });
 
   for (const [method, path, body] of [
     ["PUT", "/user/update-profile", { name: "Other", image: 14 }],

@@ -31,10 +31,17 @@ const char* exitBannerName(int gameMode) {
     }
 }
 
+/// A banner loaded before the player went offline must not show at a table begun in the offline lobby.
+bool isAdFreeTable() {
+    const auto* table = currentSceneAs<OfflineGamePlay>();
+    return table && !table->showsAds();
+}
+
 void restoreBanners() {
     hideBanner(AD_TYPE_EXIT_BANNER);
     const int scene = scenes().currentSceneId;
-    if (scene == SCENE_ID_GAMEPLAY || scene == SCENE_ID_OFFLINE_GAMEPLAY) showBanner(AD_TYPE_TABLE_BANNER);
+    if (scene == SCENE_ID_GAMEPLAY || (scene == SCENE_ID_OFFLINE_GAMEPLAY && !isAdFreeTable()))
+        showBanner(AD_TYPE_TABLE_BANNER);
 }
 
 }  // namespace
@@ -48,13 +55,14 @@ ExitPopup::ExitPopup(bool inGame, std::string entryCoins, int gameMode)
 }
 
 void ExitPopup::showExitBanner(int gameMode) {
+    if (isAdFreeTable()) return;
     hideBanner(AD_TYPE_TABLE_BANNER);
     showBanner(AD_TYPE_EXIT_BANNER, exitBannerName(gameMode));
 }
 
 void ExitPopup::AssetsLoaded() {
     isInOfflineLobby = scenes().currentSceneId == SCENE_ID_OFFLINE_LOBBY;
-    isCompact = isInOfflineLobby || !native().isAdsLoaded(AD_NETWORK_ADMOB, AD_TYPE_EXIT_BANNER);
+    isCompact = isInOfflineLobby || isAdFreeTable() || !native().isAdsLoaded(AD_NETWORK_ADMOB, AD_TYPE_EXIT_BANNER);
     if (!isInOfflineLobby) logPopupShown(kAnalyticsName);
     GamePopup::AssetsLoaded();
     LoadLayout("ExitPopup");

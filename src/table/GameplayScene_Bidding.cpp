@@ -34,8 +34,8 @@ void GameplayScene::awaitFirstBid(const ValueMap& message) {
 
 void GameplayScene::showBidPopup() {
     if (!sockets().isConnected() || !isUsersTurn()) return;
-    hand.showAbovePopups(true);
     auto* popup = openPopup<BidSelectPopup>(ifAlive(this, &GameplayScene::HD_playerBidInput), safeBid, false);
+    hand.showAbove(popup);
     if (isFirstGame) showBidHint(popup);
 }
 
@@ -51,7 +51,7 @@ void GameplayScene::showBidHint(ZLayer::ZPopup* bidPopup) {
 }
 
 void GameplayScene::closeBidSelectPopup() {
-    hand.showAbovePopups(false);
+    hand.putUnderPopups();
     ftueBidCalloutSprite->setVisible(false);
     ftueBidCalloutLabel->setVisible(false);
     if (ftueHighlightNode) ftueHighlightNode->removeFromParent();

@@ -129,6 +129,11 @@ TEST_F(OfflineGamePlayTest, OnlyATableThatIsNotTheOfflineLobbysShowsAds) {
     sitDown();
     press(Key::Back);
     waitFor("EXIT TO LOBBY", 1);
+    tap("Resume");
+    tap("btnMenu");
+    tap("Exit to Menu");
+    waitFor("EXIT TO LOBBY", 1);
+    tap("Resume");
     EXPECT_THAT(host.shownAds, testing::IsEmpty());
 }
 

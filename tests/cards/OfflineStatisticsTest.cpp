@@ -1,5 +1,6 @@
 #include "cards/OfflineTable.h"
 #include "framework/ZSerialisationUtil.h"
+#include "lobby/MainLobby.h"
 #include "support/OnlineTest.h"
 
 namespace Tarlow {
@@ -26,6 +27,21 @@ TEST_F(OfflineStatisticsTest, AConnectedPlayersResultIsReportedAndSoIsTheLeaving
     EXPECT_EQ(records[1]["rank"].asInt(), 5);
     EXPECT_GT(service.heard("/user/profile").size(), fetchesBefore);
     EXPECT_FALSE(isLoaderShown());
+}
+
+TEST_F(OfflineStatisticsTest, TheBackKeyWhileTheTableIsLeftAsksNothingAndReportsNothingTwice) {
+    launchOnline();
+    sitDown();
+    service.fault("/user/profile", {{"delay", 3000}});
+    press(Key::Back);
+    tap("Exit");
+    ASSERT_TRUE(isLoaderShown());
+    press(Key::Back);
+    wait(0.5f);
+    EXPECT_FALSE(sees("EXIT TO LOBBY"));
+
+    waitUntil([] { return currentSceneAs<MainLobby>() != nullptr; }, 10, "the main lobby");
+    EXPECT_EQ(service.heard("/user/record-computer-game").size(), 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "cards/CardNames.h"
 #include "engine/io/Json.h"
 #include "lobby/MainLobby.h"
+#include "lobby/ReconnectPopup.h"
 #include "support/OnlineTable.h"
 #include "table/BidSelectPopup.h"
 #include "table/PlayerProfileWidget.h"
@@ -300,6 +301,26 @@ TEST_F(GameplaySceneTest, AGiftsAnswerChangesOnlyTheBalancesThatItNames) {
     EXPECT_TRUE(sees("4321"));
     EXPECT_EQ(usersCoins(), 4321);
     EXPECT_EQ(game().playerVO->getIntValueFor("cash"), 10);
+}
+
+/// Whether the node is drawn before the other, which shares its parent.
+bool isDrawnUnder(const Node* node, const Node* other) {
+    const auto& siblings = node->getParent()->getChildren();
+    const auto at = [&](const Node* each) { return std::ranges::find(siblings, each, &RefPtr<Node>::get); };
+    return other->getParent() == node->getParent() && at(node) < at(other);
+}
+
+TEST_F(GameplaySceneTest, TheHandRisesAboveTheBidButNotAboveWhatOpensOverIt) {
+    sitDown();
+    waitFor<BidSelectPopup>(60);
+    wait(0.5f);
+    const auto* bid = find<BidSelectPopup>();
+    for (const Card* card : findAll<Card>()) EXPECT_TRUE(isDrawnUnder(bid, card));
+
+    service.cut();
+    waitFor<ReconnectPopup>();
+    const auto* reconnection = find<ReconnectPopup>();
+    for (const Card* card : findAll<Card>()) EXPECT_TRUE(isDrawnUnder(card, reconnection));
 }
 
 }  // namespace

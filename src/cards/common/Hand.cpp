@@ -9,8 +9,6 @@ constexpr float kCardStep = kCardSize.width / 2;
 constexpr float kSpreadTime = 0.1f;
 constexpr Vec2 kRise{0, 85};
 constexpr float kRiseTime = 0.2f;
-/// Above the stacked popups, and below the menu and the exit question.
-constexpr int kAbovePopupsZOrder = 20;
 
 }  // namespace
 
@@ -68,8 +66,18 @@ void Hand::disableCards() {
     for (Card* card : handCards) card->setCardInteractable(false);
 }
 
-void Hand::showAbovePopups(bool above) {
-    for (Card* card : handCards) card->setZOrder(above ? kAbovePopupsZOrder : zOrder);
+void Hand::showAbove(ZLayer::ZPopup* popup) {
+    isLifted = true;
+    // The popup joins the table in the next pass, and only then has its place among the others.
+    post(ifAlive(table, [this, popup = WeakPtr<ZLayer::ZPopup>(popup)] {
+        if (!isLifted || !popup || !popup->getParent()) return;
+        for (Card* card : handCards) card->setZOrder(popup->getZOrder() + 1);
+    }));
+}
+
+void Hand::putUnderPopups() {
+    isLifted = false;
+    for (Card* card : handCards) card->setZOrder(zOrder);
 }
 
 }  // namespace Tarlow

@@ -31,12 +31,16 @@ public:
     /// Raises the cards that may be played to a trick.
     void raisePlayableCards(const Trick& trick, bool interactable = true);
     void disableCards();
-    /// Lets the cards show above a popup's dimming, for the user to bid by, or puts them back under it.
-    void showAbovePopups(bool above);
+    /// Lets the cards show just above the dimming of a popup that has just opened, for the user to bid by. A popup
+    /// opened after it, such as the reconnection, still covers them.
+    void showAbove(ZLayer::ZPopup* popup);
+    /// Puts them back under the popups.
+    void putUnderPopups();
 
 private:
     Node* table;
     int zOrder;
+    bool isLifted = false;
     std::vector<Card*> handCards;
 };
 

@@ -52,7 +52,8 @@ void OfflineGamePlay::AssetsLoaded() {
         loadInterstitials();
     }
     LoadLayout("Offline/OfflineGamePlay", "GameplayScene");
-    listenForBackKey(this, [this] { askToLeave(); });
+    // Not while the table is being left.
+    listenForBackKeyUnlessBusy(this, [this] { askToLeave(); });
     runAfter(kFirstDealDelay, [this] { distributeCards(); });
     game().logEvent("mode_status", "comp_start", "mode_status");
 }

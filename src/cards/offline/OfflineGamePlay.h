@@ -28,6 +28,8 @@ public:
 
     void leaveGame();
     void onScreenRotation();
+    /// A game begun in the offline lobby has no ads at all.
+    bool showsAds() const { return !isFromOfflineLobby; }
 
     /// Tells the service, if it can be reached, how the user did.
     static void sendStatsToServer(const ValueMap& pointsTable, int rank);

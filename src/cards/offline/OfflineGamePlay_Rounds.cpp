@@ -70,13 +70,13 @@ void OfflineGamePlay::placeBid(float seconds, int seat, int bid) {
 
 void OfflineGamePlay::showBidPopup() {
     if (scenes().getCurrentScene() != this) return;
-    hand.showAbovePopups(true);
     bidPopup = openPopup<OfflineBidSelectPopup>(ifAlive(this, &OfflineGamePlay::HD_playerBidInput),
                                                 getSafeBidFor(userSeat), false);
+    hand.showAbove(bidPopup.get());
 }
 
 void OfflineGamePlay::HD_playerBidInput(int bid) {
-    hand.showAbovePopups(false);
+    hand.putUnderPopups();
     placeBid(kUserBidDelay, userSeat, bid);
 }
 
