@@ -38,6 +38,8 @@ function countBids({ bidsMet }, bidsMetByRound) {
 
 export default function statistics(service) {
   service.accounts.addState(emptyRecord);
+  // Whether the last computer game reported was finished, so that leaving it through its result reports it again.
+  service.accounts.addState(() => ({ computerGameFinished: false }));
   service.accounts.addToCard((account) => pickKeys(account, Object.keys(emptyRecord())));
 
   service.on("gameFinished", ({ table, results }) => {
@@ -53,7 +55,10 @@ export default function statistics(service) {
     const bidsMetByRound = check.list(body.bidsMetByRound, MOST_ROUNDS).map(check.bool);
     const rank = check.int(body.rank, 1, ABANDONED);
     // Leaving through the result reports the finished game a second time, as left: its rounds are counted already.
-    if (rank === ABANDONED && bidsMetByRound.length === MOST_ROUNDS) return;
+    // A game that ended offline was never reported finished, so its rounds count when it is left.
+    const repeated = rank === ABANDONED && bidsMetByRound.length === MOST_ROUNDS && account.computerGameFinished;
+    account.computerGameFinished = rank !== ABANDONED;
+    if (repeated) return;
     countBids(account, bidsMetByRound);
     if (rank !== ABANDONED) service.announce("computerGameFinished", { account, rank, bidsMetByRound });
   });

@@ -34,10 +34,12 @@ test("changes reach the profile; a bad request is refused and changes nothing", 
   const finished = [true, true, false, true, false];
   await guest.call("POST", "/user/record-computer-game", { bidsMetByRound: finished, rank: 1 });
   await guest.call("POST", "/user/record-computer-game", { bidsMetByRound: finished, rank: 5 });
+  // A game that ended offline is reported only as it is left, and counts.
+  await guest.call("POST", "/user/record-computer-game", { bidsMetByRound: [true, true, true, true, false], rank: 5 });
   const before = await guest.profile();
   assert.deepEqual([before.name, before.image, before.country, before.coins], ["Asha", 3, 2, 0]);
   assert.deepEqual([before.settings.chatMute, before.tutorialFlag], [true, 1]);
-  assert.deepEqual(before.bidsMet, { totalRoundsPlayed: 8, bidsAchieved: 5 });
+  assert.deepEqual(before.bidsMet, { totalRoundsPlayed: 13, bidsAchieved: 9 });
 
   for (const [method, path, body] of [
     ["PUT", "/user/update-profile", { name: "Other", image: 14 }],
