@@ -40,7 +40,9 @@ Node* ChatCell::CreateCustomLayoutObject(ZLayer::LayoutData element) {
     const bool isOwn = data.type == CHAT_DATA_OWN_MESSAGE;
     if (element.is("Rect", isOwn ? "Self_Chat_Header" : "Chat_Header")) return add(nineSlice(element), element);
     if (element.is("Rect", isOwn ? "Chat_Text_Basse2" : "Chat_Text_Basse1")) return addMessage(element);
-    if (element.is("Label", isOwn ? "myName" : "oppName")) return addName(element, isOwn ? kOwnName : kOtherName);
+    if (element.is("Label", "oppName") && !isOwn)
+        return addName(element, data.name + " (" + data.senderId + ")", kOtherName);
+    if (element.is("Label", "myName") && isOwn) return addName(element, data.name, kOwnName);
     return nullptr;
 }
 
@@ -66,9 +68,9 @@ Node* ChatCell::addMessage(const ZLayer::LayoutData& element) {
     return add(said, centre - kMessageDrop);
 }
 
-Node* ChatCell::addName(const ZLayer::LayoutData& element, TextStyle style) {
-    const std::string name = game().getTrimmedString(data.name + " (" + data.senderId + ")", true, kLongestName);
-    return add(playersWords(name, style.within(element.size)), element);
+/// Another player's rows give the player id after the name; the user's own rows give the name alone.
+Node* ChatCell::addName(const ZLayer::LayoutData& element, const std::string& name, TextStyle style) {
+    return add(playersWords(game().getTrimmedString(name, true, kLongestName), style.within(element.size)), element);
 }
 
 }  // namespace Tarlow

@@ -33,7 +33,7 @@ private:
     Node* CreateCustomLayoutObject(ZLayer::LayoutData element) override;
     Node* addHint(const ZLayer::LayoutData& element);
     Node* addMessage(const ZLayer::LayoutData& element);
-    Node* addName(const ZLayer::LayoutData& element, TextStyle style);
+    Node* addName(const ZLayer::LayoutData& element, const std::string& name, TextStyle style);
 
     const ChatData data;
 };

@@ -94,6 +94,11 @@ TEST_F(TableChat, TypedChatIsFilteredAndShownOnBothSides) {
     wait(0.2f);
     EXPECT_EQ(findAll<ChatCell>().size(), 3u) << "the hint and both messages";
     EXPECT_TRUE(sees("LOVE stupid LOVE"));
+    const auto showsTextStarting = [this](const std::string& start) {
+        return std::ranges::any_of(shownTexts(), [&](const std::string& text) { return text.starts_with(start); });
+    };
+    EXPECT_TRUE(showsTextStarting("Mira (")) << "another player's row names their id";
+    EXPECT_FALSE(showsTextStarting("Asha (")) << "the user's own row carries the name alone";
     EXPECT_TRUE(sees("0/80"));
     typeInto("message", "Good luck");
     picture("ChatWindow");
