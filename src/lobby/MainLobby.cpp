@@ -1,13 +1,13 @@
 #include "lobby/MainLobby.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 #include "competition/leaderboard/Leaderboard.h"
 #include "core/screen/Ads.h"
 #include "friends/banners/FriendBanner.h"
 #include "lobby/Hud.h"
+#include "lobby/TimeAway.h"
 #include "server/FacebookManager.h"
 #include "server/ServerManager.h"
 #include "server/SocketManager.h"
@@ -64,13 +64,6 @@ void checkForRefunds() {
     game().startListeningForIapRefundUpdate();
     server().checkForIAPRefund();
     game().setDoubleForKey("IAPREFUNDTIME", now);
-}
-
-int wholeSecondsSince(double millis) {
-    // Half the range, so that a countdown can still lose them.
-    constexpr int kLongest = std::numeric_limits<int>::max() / 2;
-    return static_cast<int>(
-        std::clamp<double>((GameController::currentTimeMillis() - millis) / 1000, -kLongest, kLongest));
 }
 
 }  // namespace

@@ -2,12 +2,10 @@
 #include "core/screen/Countdown.h"
 #include "lobby/LobbyParts.h"
 #include "lobby/MainLobby.h"
-#include "rewards/FreeCoins.h"
-#include "rewards/LuckySpin.h"
+#include "lobby/TimeAway.h"
 #include "server/ServerManager.h"
 #include "server/SocketManager.h"
 #include "skeleton/Skeleton.h"
-#include "store/packs/IAPPopup.h"
 
 namespace Tarlow {
 namespace {
@@ -190,14 +188,9 @@ void MainLobby::restartLuckySpin() {
 }
 
 void MainLobby::updateTimerAfterIntruption(int seconds) {
-    for (const RewardButton* reward : {&spinWheel, &freeCoins}) {
-        const int secondsLeft = playerNumber(reward->timeKey) - seconds;
-        game().playerVO->setValueFor(reward->timeKey, secondsLeft);
-        if (reward->timerNode) setCountdown(reward->timerNode, secondsLeft);
-    }
-    if (FreeCoins* ladder = FreeCoins::current()) ladder->updateTheTimer();
-    if (LuckySpin* wheel = LuckySpin::current()) wheel->updateTheTimer();
-    if (auto* store = dynamic_cast<IAPPopup*>(popups().getPopupWithId(POPUP_ID_IAP))) store->updateTheTimer();
+    takeTimeAwayOffRewards(seconds);
+    for (const RewardButton* reward : {&spinWheel, &freeCoins})
+        if (reward->timerNode) setCountdown(reward->timerNode, playerNumber(reward->timeKey));
 }
 
 }  // namespace Tarlow

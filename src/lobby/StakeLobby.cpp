@@ -1,10 +1,13 @@
 #include "lobby/StakeLobby.h"
 
+#include <utility>
+
 #include "core/screen/Ads.h"
 #include "core/screen/Controls.h"
 #include "lobby/Hud.h"
 #include "lobby/LobbyIcon.h"
 #include "lobby/MainLobby.h"
+#include "lobby/TimeAway.h"
 
 namespace Tarlow {
 namespace {
@@ -38,6 +41,14 @@ void StakeLobby::AssetsLoaded() {
     LoadLayout("PWFLobby");
     hud().setZprofileVisible(false);
     showBanner(AD_TYPE_MENU_BANNER, look.bannerName);
+}
+
+void StakeLobby::onGameInterrupt(bool isBack) {
+    if (!isBack) {
+        interruptTime = GameController::currentTimeMillis();
+    } else if (const std::optional<double> leftAt = std::exchange(interruptTime, {})) {
+        takeTimeAwayOffRewards(wholeSecondsSince(*leftAt));
+    }
 }
 
 void StakeLobby::onExit() {

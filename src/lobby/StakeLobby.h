@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/screen/Screen.h"
 #include "engine/ui/ScrollView.h"
 #include "lobby/Stakes.h"
@@ -26,6 +28,8 @@ protected:
     /// Builds "scrollRect", "iconRect", "hud", "title" and "btn_back".
     Node* CreateCustomLayoutObject(ZLayer::LayoutData element) override;
     void onDismissPopup(int popupId, std::string data) override;
+    /// The time spent away comes off the reward countdowns, which the store, the wheel and the ladder show here too.
+    void onGameInterrupt(bool isBack) override;
     void onExit() override;
 
     /// While the player is led to the first tile, the others take no touches.
@@ -45,6 +49,7 @@ private:
     Look look;
     ScrollView* tileScrollView = nullptr;
     Label* roundsTitleLabel = nullptr;
+    std::optional<double> interruptTime;
 };
 
 }  // namespace Tarlow

@@ -1,5 +1,6 @@
 #include "rewards/FreeCoins.h"
 
+#include "core/ScreenCalls.h"
 #include "core/screen/Controls.h"
 #include "core/screen/Countdown.h"
 #include "engine/scene/ClipNode.h"
@@ -33,6 +34,20 @@ constexpr ClaimTally kTally{"coin_gift_reward_time", "coin_gift_free_", "coin_gi
 int secondsLeft() { return playerNumber(PlayerDetailVO::kFreeCoinTimeLeft); }
 /// The daily gift counts among the videos.
 int nextRow() { return playerNumber(PlayerDetailVO::kFreeCoinAdsViewed); }
+
+/// What a claim changes beyond the ladder. Gives the row that it paid.
+int recordClaim(const Value& data) {
+    const int paid = nextRow();
+    game().playerVO->setValueFor(PlayerDetailVO::kFreeCoinTimeLeft, data["freeCoinTimeLeft"].asInt());
+    game().playerVO->setValueFor(PlayerDetailVO::kFreeCoinAdsViewed, paid + 1);
+    if (auto* lobby = currentSceneAs<MainLobby>()) lobby->refreshComponents(REMINDER_FREE_COINS);
+    game().setLocalNotificationFor(REMINDER_FREE_COINS, secondsLeft());
+
+    const int video = data["freeCoinAdsViewed"].asInt() - 1;
+    if (video >= 1) game().logEvent("video_rewards", "collect_vr_" + std::to_string(paid), "video_rewards");
+    kTally.logClaim(video);
+    return paid;
+}
 
 CoinsCell* makeRow(int index, const Value& slot) {
     using enum CoinsCell::State;
@@ -139,30 +154,35 @@ void FreeCoins::doClaimFreeCoins(int rewarded) {
     rewarded ? claim() : showLoader(false);
 }
 
-/// It names no step: the service pays the next one.
-void FreeCoins::claim() { server().claimFreeCoins("", whileAlive(this, &FreeCoins::onClaimFreeCoinsRequest)); }
+/// It names no step: the service pays the next one. It pays even when the countdown has closed the ladder
+/// meanwhile, and then only the show is left out.
+void FreeCoins::claim() {
+    server().claimFreeCoins("", [ladder = WeakPtr<FreeCoins>(this), claim = ZLayer::LoaderClaim()](
+                                    ErrorCode code, const std::string& json) {
+        if (ladder) return ladder->onClaimFreeCoinsRequest(code, json);
+        claim.abandon();
+        if (code != ERROR_CODE_OK) return;
+        const Value data = dataOf(json);
+        recordClaim(data);
+        for (const char* balance : {PlayerDetailVO::kCoins, PlayerDetailVO::kCash}) {
+            if (data.has(balance)) game().playerVO->setValueFor(balance, data[balance].asInt());
+        }
+        screenCalls::refreshHud();
+    });
+}
 
 void FreeCoins::onClaimFreeCoinsRequest(ErrorCode code, const std::string& json) {
     showLoader(false);
     if (code != ERROR_CODE_OK) return offerToReconnect();
 
     const Value data = dataOf(json);
-    const int paid = nextRow();
-    game().playerVO->setValueFor(PlayerDetailVO::kFreeCoinTimeLeft, data["freeCoinTimeLeft"].asInt());
-    game().playerVO->setValueFor(PlayerDetailVO::kFreeCoinAdsViewed, paid + 1);
-    if (auto* lobby = currentSceneAs<MainLobby>()) lobby->refreshComponents(REMINDER_FREE_COINS);
+    const int paid = recordClaim(data);
     startTimer();
-
     if (CoinsCell* row = rowAt(paid)) {
         row->payOut(data["coins"].asInt(), data["cash"].asInt());
         row->changeState(CoinsCell::State::Collected);
     }
     if (CoinsCell* row = rowAt(paid + 1)) row->changeState(CoinsCell::State::Available);
-    game().setLocalNotificationFor(REMINDER_FREE_COINS, secondsLeft());
-
-    const int video = data["freeCoinAdsViewed"].asInt() - 1;
-    if (video >= 1) game().logEvent("video_rewards", "collect_vr_" + std::to_string(paid), "video_rewards");
-    kTally.logClaim(video);
 }
 
 CoinsCell* FreeCoins::rowAt(int index) const {

@@ -1,5 +1,6 @@
 #include "rewards/TaskCell.h"
 
+#include "core/ScreenCalls.h"
 #include "engine/scene/Progress.h"
 #include "lobby/MainLobby.h"
 #include "rewards/RewardParts.h"
@@ -73,19 +74,30 @@ void TaskCell::HD_OnClaimClick(ZLayer::ZButton*) {
     logPopupClick("TaskPopup");
     game().logEvent("task_claimed", "task_id_claimed " + taskId, "button");
     showLoader(true);
-    server().doTaskClaim(taskId, whileAlive(this, &TaskCell::onTaskClaimRequest));
+    // The service pays whether or not the row is still there when it answers (the new day's tasks may have replaced
+    // it); only the show needs the row.
+    server().doTaskClaim(taskId, [cell = WeakPtr<TaskCell>(this), claim = ZLayer::LoaderClaim()](
+                                     ErrorCode code, const std::string& json) {
+        cell ? showLoader(false) : claim.abandon();
+        onTaskClaimRequest(cell.get(), code, json);
+    });
 }
 
-void TaskCell::onTaskClaimRequest(ErrorCode code, const std::string& json) {
-    showLoader(false);
+void TaskCell::onTaskClaimRequest(TaskCell* cell, ErrorCode code, const std::string& json) {
     if (code != ERROR_CODE_OK) return;
-    showClaimed();
+    if (cell) cell->showClaimed();
     const Value reply = dataOf(json);
     if (!reply.isMap()) return;
 
     game().playerVO->setValueFor(PlayerDetailVO::kIsTaskNotification, reply["isTaskNotification"].asBool());
     if (auto* lobby = currentSceneAs<MainLobby>()) lobby->updateUIFromGetProfile();
-    game().playCoinAnimation(true, toWorld(prizeLabel->getPosition()) + kFlightOffset, reply["coins"].asInt());
+    if (cell) {
+        const Vec2 from = cell->toWorld(cell->prizeLabel->getPosition()) + kFlightOffset;
+        game().playCoinAnimation(true, from, reply["coins"].asInt());
+    } else {
+        game().playerVO->setValueFor(PlayerDetailVO::kCoins, reply["coins"].asInt());
+        screenCalls::refreshHud();
+    }
     game().logEvent("earn_virtual_currency", "coin_task", "earn");
 }
 

@@ -21,7 +21,8 @@ private:
     void showClaimed();
 
     void HD_OnClaimClick(ZLayer::ZButton*);
-    void onTaskClaimRequest(ZServer::ErrorCode code, const std::string& json);
+    /// With the row, when it is still there.
+    static void onTaskClaimRequest(TaskCell* cell, ZServer::ErrorCode code, const std::string& json);
 
     const ValueMap data;
     const std::string taskId;

@@ -1,5 +1,8 @@
 #include "store/IAPManager.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "core/GameController.h"
 #include "core/data/ConfigVOs.h"
 #include "core/data/PlayerDetailVO.h"
@@ -18,6 +21,9 @@ namespace {
 
 constexpr const char* kPackLists[] = {IAPPackVO::kCoinsPack, IAPPackVO::kCashPack, IAPPackVO::kStarterPack,
                                       IAPPackVO::kSmallPack};
+
+/// The service's refusals of a receipt itself, rather than of the request.
+constexpr std::string_view kRefusedReceipts[] = {"invalid_transaction", "invalid_iap_productId"};
 
 void send(const ValueMap& command) { native().iapCallFor(ZSerialisationUtil::getStringFromValueMap(command)); }
 
@@ -165,12 +171,15 @@ void IAPManager::afterVerifyPendingProduct(const IAPProduct& purchase, ErrorCode
     // A receipt the service already used was credited, but the game stopped before consuming it. Left with the
     // store, it would be refused at every start and hold back the older purchases behind it.
     const bool isCredited = outcomeOf(code, reply) == IAP_CODE_DUPLICATE_TRANSACTION;
-    if (code != ERROR_CODE_OK && !isCredited) return answer(done);
+    // One that the service refuses outright is not consumed: a payment must never go unless it was credited. It
+    // stays with the store and is asked about again at the next start, but the older ones are not held back by it.
+    const bool isRefused = code == ERROR_CODE_UNAUTHORIZED && std::ranges::count(kRefusedReceipts, reply) > 0;
+    if (code != ERROR_CODE_OK && !isCredited && !isRefused) return answer(done);
 
-    consumeProduct(purchase.purchaseToken);
+    if (!isRefused) consumeProduct(purchase.purchaseToken);
     // By its token: the host may have reported it twice, or others since.
     std::erase_if(pendingPurchases,
                   [&](const IAPProduct& each) { return each.purchaseToken == purchase.purchaseToken; });
-    if (!isCredited) creditSilently(dataOf(reply));
+    if (code == ERROR_CODE_OK) creditSilently(dataOf(reply));
     consumePendingPurchase(std::move(done));
 }

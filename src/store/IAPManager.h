@@ -39,8 +39,8 @@ public:
 
     /// The callback hears exactly one outcome; hand it over through `whileAlive`.
     void purchaseThis(const std::string& productId, const std::string& packType, PurchaseCallback callback);
-    /// Credits the pending purchases, latest first, until one fails; one already credited is only consumed. Then
-    /// it calls `done`, once.
+    /// Credits the pending purchases, latest first, until one fails; one already credited is only consumed, and
+    /// one whose receipt is refused is passed over and left with the store. Then it calls `done`, once.
     void consumePendingPurchase(std::function<void()> done);
 
     void onIAPNativeResponse(const std::string& json);

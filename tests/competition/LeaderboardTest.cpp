@@ -85,6 +85,25 @@ TEST_F(LeaderboardTest, TheCountdownKeepsTimeInTheBackground) {
     EXPECT_THAT(countdown(), testing::StartsWith("reset in 00h:09m:3"));
 }
 
+TEST_F(LeaderboardTest, APageOfTheOldBoardIsNotAddedToTheNewOne) {
+    service.command({{"do", "winOnLeaderboards"}, {"coins", 3250}});
+    jump(secondsToReset() - 3);
+    enter("leaderboard");
+    ASSERT_EQ(rowCount(), 20);
+    const ValueMap oldRow{{"name", "Yesterday"}, {"rank", 21}, {"score", 10}};
+    service.fault("/leaderboard/get", {{"delay", 6000},
+                                       {"status", 200},
+                                       {"body", ValueMap{{"data", ValueMap{{"highScores", ValueVector{oldRow}}}}}}});
+    turnWheel(find<ListView>()->getPosition(), -40);
+    wait(10);
+    std::vector<int> asked;
+    for (const Value& body : service.heard("/leaderboard/get")) asked.push_back(body["pageNumber"].asInt());
+    EXPECT_THAT(asked, ElementsAre(0, 1, 0));
+    EXPECT_EQ(rowCount(), 20);
+    EXPECT_FALSE(std::ranges::any_of(findAll<Label>(), [](Label* text) { return text->getText() == "Yesterday"; }));
+    EXPECT_THAT(countdown(), testing::StartsWith("reset in 23h:59m:5"));
+}
+
 TEST_F(LeaderboardTest, AFailedRequestLeavesThePopupUsable) {
     host.makeReady(AD_TYPE_MENU_BANNER);
     service.fault("/leaderboard/get", {{"status", 500}});

@@ -79,6 +79,21 @@ TEST_F(OnlineLobbyTest, GuidanceLeavesOnlyTheFirstTileShown) {
     EXPECT_EQ(chosenLobby(), 1);
 }
 
+TEST_F(OnlineLobbyTest, TheStoreCountsOnFromTheTimeSpentAway) {
+    arriveInLobby();
+    changeAccount({{"spin", ValueMap{{"dueAt", GameController::currentTimeMillis() + 7200e3}, {"videos", 0}}}});
+    enter("online");
+    tap("hudAddCoin");
+    waitFor("NEXT-");
+    runningEngine().setInBackground(true);
+    jump(3600);
+    runningEngine().setInBackground(false);
+    wait(2);
+    const int secondsLeft = game().playerVO->getIntValueFor(PlayerDetailVO::kDailySpinTimeLeft);
+    EXPECT_NEAR(secondsLeft, 3600 - 3, 3);
+    EXPECT_TRUE(sees(GameController::getDisplayTime(secondsLeft + 1)));
+}
+
 TEST_F(OnlineLobbyTest, WithoutAConnectionItSaysSo) {
     arriveInLobby();
     sockets().disconnectSocket();

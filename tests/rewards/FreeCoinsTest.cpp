@@ -83,5 +83,20 @@ TEST_F(FreeCoinsTest, AFailedClaimOrASkippedVideoLeavesTheRowOpen) {
     EXPECT_FALSE(isLoaderShown());
 }
 
+TEST_F(FreeCoinsTest, AClaimAnsweredAfterTheLadderClosedIsStillCounted) {
+    openFromLobby("giftBox");
+    collect();
+    stayAway(kDay - 10);
+    wait(1);
+    service.fault("/free_coins/claim", {{"delay", 8000}});
+    collect();
+    ASSERT_TRUE(FreeCoins::current());
+    wait(7);
+    EXPECT_EQ(FreeCoins::current(), nullptr);
+    EXPECT_FALSE(isLoaderShown());
+    EXPECT_GT(service.account()["coins"].asInt(), 5250);
+    expectBalances(service.account()["coins"].asInt(), service.account()["cash"].asInt());
+}
+
 }  // namespace
 }  // namespace Tarlow

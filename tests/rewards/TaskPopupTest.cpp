@@ -58,5 +58,28 @@ TEST_F(TaskPopupTest, AtMidnightTheNewTasksReplaceTheOld) {
     EXPECT_TRUE(sees("11:59:58"));
 }
 
+TEST_F(TaskPopupTest, AClaimAnsweredAfterTheNewTasksCameIsStillShown) {
+    const auto secondsLeft = [this] {
+        return await([](auto done) { server().getTaskList(done); }).json()["data"]["refreshTime"].asInt();
+    };
+    jump(secondsLeft() - 3);
+    const std::string today = "day" + std::to_string(static_cast<std::int64_t>(clock.nowMillis()) / (kDay * 1000));
+    const ValueMap blank{{"counters", ValueMap{}}, {"claimed", ValueVector{}}};
+    ValueMap daily = blank, once = blank;
+    daily["name"] = today;
+    daily["counters"] = ValueMap{{"online_game", 1}};
+    once["name"] = "once";
+    changeAccount({{"tasks", ValueMap{{"daily", daily}, {"oneTime", once}}}});
+    openFromLobby("Task");
+    // Paid before midnight, answered after the new list has come.
+    const ValueMap paid{{"coins", 5150}, {"isTaskNotification", false}};
+    service.fault("/user/task/claim", {{"delay", 6000}, {"status", 200}, {"body", ValueMap{{"data", paid}}}});
+    claim("Play an online game");
+    wait(4);
+    EXPECT_EQ(game().playerVO->getIntValueFor(PlayerDetailVO::kCoins), 5150);
+    EXPECT_TRUE(sees(GameController::getDigitInNumberFormat(5150)));
+    EXPECT_FALSE(isLoaderShown());
+}
+
 }  // namespace
 }  // namespace Tarlow

@@ -113,17 +113,35 @@ TEST_F(IAPManagerTest, StrayAnswersAndOverlappingPurchasesNeverAddOrLoseAnOutcom
     EXPECT_THAT(outcomes, ElementsAre(IAP_CODE_FAILED, IAP_CODE_FAILED, IAP_CODE_SUCCESS)) << "the paid one does not";
 }
 
-TEST_F(IAPManagerTest, PendingPurchasesAreCreditedLatestFirstUntilOneIsRefused) {
+TEST_F(IAPManagerTest, PendingPurchasesAreCreditedLatestFirstAndARefusedOneIsLeftWithTheStore) {
     host.unconsumed = {{productId("cashPack"), "sandbox-token-a", "sandbox-order-a"},
                        {productId("coinsPack"), "forged", "sandbox-order-b"},
+                       {"unknown.product", "sandbox-token-e", "sandbox-order-e"},
                        {productId("smallPack"), "sandbox-token-c", "sandbox-order-c"},
                        {productId("coinsPack"), "sandbox-token-d", "sandbox-order-d"}};
     EXPECT_EQ(creditPendingPurchases(), 1);
 
-    EXPECT_THAT(host.unconsumed, SizeIs(2));
+    std::vector<std::string> left;
+    for (const ZNative::Receipt& receipt : host.unconsumed) left.push_back(receipt.purchaseToken);
+    EXPECT_THAT(left, ElementsAre("forged", "sandbox-token-e"));
     const int paid = pack("coinsPack")["coins"].asInt() + pack("smallPack")["coins"].asInt();
     EXPECT_EQ(game().playerVO->getIntValueFor("coins"), kStartCoins + paid);
+    EXPECT_EQ(game().playerVO->getIntValueFor("cash"), service.account()["cash"].asInt());
+    EXPECT_GT(service.account()["cash"].asInt(), 0);
     EXPECT_TRUE(game().playerVO->getBoolValueFor("isSmallPackPurchased"));
+
+    // Asked about again at the next start, they are still refused and still kept.
+    EXPECT_EQ(creditPendingPurchases(), 1);
+    EXPECT_THAT(host.unconsumed, SizeIs(2));
+}
+
+TEST_F(IAPManagerTest, APendingPurchaseThatCannotBeVerifiedEndsTheRoadAndKeepsTheOlderOnes) {
+    host.unconsumed = {{productId("cashPack"), "sandbox-token-a", "sandbox-order-a"},
+                       {productId("coinsPack"), "sandbox-token-b", "sandbox-order-b"}};
+    service.fault(kVerifyPath, {{"status", 500}});
+    EXPECT_EQ(creditPendingPurchases(), 1);
+    EXPECT_THAT(host.unconsumed, SizeIs(2));
+    EXPECT_THAT(service.heard(kVerifyPath), SizeIs(1));
 }
 
 TEST_F(IAPManagerTest, APurchaseCreditedButNeverConsumedGivesWayToTheOlderOnes) {

@@ -171,20 +171,28 @@ void Leaderboard::loadBoard(int tab) {
     pageNumber = requestCount = 0;
     listView->removeAllChildren();
     renderUserInfo(kUnranked, 0);
-    fetchLeaderboard();
+    // The service's answers share one slot, so a page still on its way would be taken for the new list's first.
+    if (isPageAwaited) {
+        reloadsAfterAnswer = true;
+    } else {
+        fetchLeaderboard();
+    }
     updateRewardPrice();
 }
 
 void Leaderboard::fetchLeaderboard() {
     if (requestCount >= kMostPages) return;
     ++requestCount;
+    isPageAwaited = true;
     showLoader(true);
     server().getLeaderboard(boardOfTab(tabs.selected()), pageNumber, kPageSize,
                             whileAlive(this, &Leaderboard::onLeaderboardResponse));
 }
 
 void Leaderboard::onLeaderboardResponse(ErrorCode code, const std::string& json) {
+    isPageAwaited = false;
     showLoader(false);
+    if (std::exchange(reloadsAfterAnswer, false)) return fetchLeaderboard();
     if (code != ERROR_CODE_OK) return;
     const Value data = dataOf(json);
     updateScrollview(data["highScores"].asVector());

@@ -63,6 +63,9 @@ private:
     int requestCount = 0;
     /// Stays set after a page that brought no rows, which ends the paging.
     bool isPageLoading = false;
+    bool isPageAwaited = false;
+    /// The list was cleared while a page was on its way: its first page is asked for when that one comes.
+    bool reloadsAfterAnswer = false;
     int secondsLeft = -1;
     std::optional<double> interruptedAt;
 };
