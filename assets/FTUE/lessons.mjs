@@ -24,9 +24,10 @@ const LESSONS = {
     "The highest card of the suit that was led wins the hand.",
     "चले गए रंग का सबसे बड़ा पत्ता हाथ जीतता है।",
   ),
+  // The coloured words and the red 2 bring the space before them.
   INGAME_CARD_WIN: large(
-    "In every suit, A_GREEN is the highest card and 2_RED is the lowest.",
-    "हर रंग में A_GREEN सबसे बड़ा और 2_RED सबसे छोटा पत्ता है।",
+    "In every suit, A_GREEN is thehighest card and2_RED is thelowest.",
+    "हर रंग में A_GREEN सबसे बड़ा और2_RED सबसे छोटा पत्ता है।",
   ),
   INGAME_THROW_TRUMP: large(
     "Out of the suit? Play a spade SPADE. Spades are trumps and beat every other suit.",

@@ -10,6 +10,7 @@ namespace {
 
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 using TutorialTest = TutorialRoad;
 
@@ -37,6 +38,26 @@ TEST_F(TutorialTest, TokensBecomeSignsAndATextWithItsOwnFontIsLeftAlone) {
     EXPECT_EQ(lesson("SPADE SPADE", 30, {kSpadeToken, kHeartToken}),
               "<font face='fonts/Baloo-Regular.ttf' size='30'>" + std::string(kSpadeToken.fragment) + " SPADE</font>");
     EXPECT_EQ(lesson("<font>as is</font>", 30), "<font>as is</font>");
+}
+
+/// The coloured ranks and words bring a space of their own.
+TEST_F(TutorialTest, TheCardOrderReadsWithSingleSpacesInBothLanguages) {
+    launchOnline();
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        game().setIntegerForKey("curLangId", language);
+        NewFTUEGamePlay::start(true);
+        waitForOffer(13);
+        throwOfferedCard();
+        next();
+        for (const RichText* text : findAll<RichText>()) {
+            if (text->isVisible()) {
+                EXPECT_THAT(text->getPlainText(), Not(HasSubstr("  ")));
+            }
+        }
+        tap("quit");
+        waitFor<MainLobby>();
+    }
 }
 
 TEST_F(TutorialTest, AReplayRecordsNothingAndEndsInTheMainLobby) {
