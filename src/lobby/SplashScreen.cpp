@@ -127,6 +127,8 @@ void SplashScreen::updateLoading() {
     if (sharedAssets.loadNext() || !hasStayedLongEnough) return;
     unschedule(kLoadingTimer);
     applyLocalConfiguration();
+    // A screen that went before may have finished a download since, and the downloader would then not answer.
+    configManager().resetGC();
     configManager().downloadGC(whileAlive(this, &SplashScreen::onConfigDownload));
 }
 

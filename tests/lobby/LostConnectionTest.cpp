@@ -1,5 +1,6 @@
 #include "lobby/LoginScreen.h"
 #include "lobby/SplashScreen.h"
+#include "server/ConfigManager.h"
 #include "support/OnlineTest.h"
 
 namespace Tarlow {
@@ -41,6 +42,17 @@ TEST_F(LostConnectionTest, ASecondDeviceLeadsToAFreshStartOrToTheLoginScreen) {
     tap("Logout");
     waitFor<LoginScreen>();
     EXPECT_FALSE(game().hasLoginKind());
+}
+
+TEST_F(LostConnectionTest, AStartIsNotHeldUpByADownloadOfTheScreenBefore) {
+    const Value account = launchOnline();
+    connectPeer(account);
+    waitFor("Disconnected");
+    tap("Logout");
+    // The lobby, on its way out, fetches the configuration once more.
+    configManager().downloadGC({});
+    waitUntil([] { return configManager().getCurState() == ZServer::STATE_DONE; }, 5);
+    EXPECT_TRUE(waitFor<LoginScreen>(10));
 }
 
 }  // namespace
