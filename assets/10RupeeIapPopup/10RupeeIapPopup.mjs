@@ -53,6 +53,7 @@ export default [
     Glow: rays(640, palette.amber, 16),
     offerBase: panel(240, 240, { fill: vertical("#8f1f78", "#4d1878", "#2a0f5c") }),
     title: goldWords(860, ["SPECIAL PACK"], 108),
+    title_hi: goldWords(860, ["स्पेशल पैक"], 108),
     chance: ribbon(640, 90, { light: "#fffbe0", base: tones.yellow.light, lip: palette.bronze }),
     itemBase: art(256, 310, plate(256, 310, { radius: 28 }).svg, at(128, 120, glow(240, palette.lilac))),
     coins: coinPile(4, 220),

@@ -1,18 +1,5 @@
 // The help panel: the spades from the ace down, beside a bar that a light runs along.
-import {
-  art,
-  element,
-  glow,
-  iconButton,
-  layout,
-  palette,
-  path,
-  sheet,
-  stroked,
-  texts,
-  tones,
-  vertical,
-} from "../kit/index.mjs";
+import { art, element, glow, layout, palette, path, sheet, stroked, texts, vertical } from "../kit/index.mjs";
 
 const [X, Y] = [0, 70];
 const at = (type, name, x, y, w, h) => element(type, name, X + x, Y + y, w, h);
@@ -49,15 +36,6 @@ export default [
   ]),
 
   sheet("Card/Card.plist", { card_order_bar: arrow, white_glow: glow(72, "#ffffff") }),
-  sheet(
-    "Card/Card.plist",
-    {
-      settings: iconButton(104, tones.violet, "gear-fill"),
-      message: iconButton(104, tones.violet, "chat-circle-dots-fill"),
-      leaderboard: iconButton(104, tones.violet, "ranking-fill"),
-    },
-    "CardOrder",
-  ),
 
   texts({
     "Highest card": "सबसे बड़ा पत्ता",

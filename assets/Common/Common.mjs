@@ -30,9 +30,9 @@ const { green, red, grey } = tones;
 // Deeper than the kit's yellow, on which a white caption is lost.
 const yellow = { ...tones.yellow, light: "#ffc233", base: "#ee8208" };
 
-const buttons = Object.entries({ green, red, yellow, grey }).flatMap(([name, tone]) => [
-  [`btn_${name}`, button(194, 92, tone, { radius: 26 })],
-  [`btn_${name}_small`, button(194, 92, tone, { radius: 18 })],
+const buttons = Object.entries({ green, red, yellow, grey }).map(([name, tone]) => [
+  `btn_${name}`,
+  button(194, 92, tone, { radius: 26 }),
 ]);
 
 // The shadow is a child of the panel and so drawn over it: it must be hollow where the panel is.

@@ -74,6 +74,5 @@ export default [
     btn_chat_disable: iconButton(104, tones.grey, "chat-circle-dots-fill", { opacity: 0.6 }),
     ...states("btn_chatMute", toggle(true), toggle(false)),
     ...states("tab1", tabFace(false), tabFace(true)),
-    ...states("tab2", tabFace(false), tabFace(true)),
   }),
 ];

@@ -114,6 +114,7 @@ export default [
     hoard,
     Starter_Base: panel(240, 240, { fill: vertical("#c42f86", "#8f1f78", "#5a1470") }),
     Starter_Pack: goldWords(400, ["STARTER", "PACK"], 72),
+    Starter_Pack_hi: goldWords(400, ["स्टार्टर", "पैक"], 72),
     Plus: glyph("plus-bold", 64, palette.gold),
     Tag: art(
       150,

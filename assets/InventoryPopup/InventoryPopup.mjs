@@ -49,6 +49,9 @@ const sideGlows = ["sideGlow", "sideGlow2"].map((name, i) =>
   element("Rect", name, PANEL.x + (i ? 1 : -1) * (STRIP.w / 2 - 2), PANEL.y, 18, STRIP.h - 30),
 );
 
+// The preview stands high, so that the toast naming a locked item's pack rises under its picture.
+const PREVIEW_RISE = 120;
+
 const itemPopup = (w, h, iconY, burst) => [
   element("Rect", "bg", 0, 0, w, h),
   element("ScBo", "InventoryPopup/burst", 0, iconY, burst, burst),
@@ -87,7 +90,12 @@ export default [
     ["okay", "watch_ad", "purchase"].map((name) => element("Button2", name, 0, ACTION_Y - 2, 270, 82)),
   ]),
 
-  layout("InventoryPopup/InventoryPreview", [itemPopup(860, 740, -24, 680), panelWithTitle("bg", 860, 740).slice(1)]),
+  layout(
+    "InventoryPopup/InventoryPreview",
+    [itemPopup(860, 640, -10, 600), panelWithTitle("bg", 860, 640).slice(1)]
+      .flat(Infinity)
+      .map((each) => ({ ...each, y: each.y + PREVIEW_RISE })),
+  ),
 
   layout("InventoryPopup/InventoryPurchased", [
     itemPopup(1100, 800, 140, 470),

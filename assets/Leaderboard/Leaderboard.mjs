@@ -106,5 +106,23 @@ export default [
     Daily: "दैनिक",
     Weekly: "साप्ताहिक",
     "reset in %s": "%s में रीसेट",
+    // The letters of the time left, as in "04d:11h:59m".
+    DAYS_LETTER: ["d", "दि"],
+    HOURS_LETTER: ["h", "घं"],
+    MINUTES_LETTER: ["m", "मि"],
+    SECONDS_LETTER: ["s", "से"],
+    // The months of the boards' dates, as in "7 Jan 2026".
+    Jan: "जन॰",
+    Feb: "फ़र॰",
+    Mar: "मार्च",
+    Apr: "अप्रैल",
+    May: "मई",
+    Jun: "जून",
+    Jul: "जुल॰",
+    Aug: "अग॰",
+    Sep: "सित॰",
+    Oct: "अक्तू॰",
+    Nov: "नव॰",
+    Dec: "दिस॰",
   }),
 ];

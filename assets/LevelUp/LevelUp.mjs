@@ -42,12 +42,14 @@ const medallion = art(
 );
 
 const band = ribbon(760, 150);
-const title = art(
-  band.w,
-  band.h,
-  band.svg,
-  lettering(380, 60, "LEVEL UP!", 92, vertical("#ffffff", "#ffe9a8"), stroked(tones.red.lip, 12)),
-);
+const titleOf = (words) =>
+  art(
+    band.w,
+    band.h,
+    band.svg,
+    lettering(380, 60, words, 92, vertical("#ffffff", "#ffe9a8"), stroked(tones.red.lip, 12)),
+  );
+const title = titleOf("LEVEL UP!");
 
 const digit = (n) =>
   art(
@@ -138,6 +140,8 @@ export default [
     },
     skins: {
       default: { digit: digit(0) },
+      // The banner's words for a player who reads Hindi.
+      hi: { title: titleOf("लेवल अप!") },
       ...Object.fromEntries(range(10).map((n) => [`Number_${n}`, { digit: digit(n) }])),
     },
     animations: {

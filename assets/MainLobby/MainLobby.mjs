@@ -75,5 +75,9 @@ export default [
     "Let's play your first Game!": "चलिए, अपना पहला गेम खेलें!",
     "Can't join since room does not exist!": "यह रूम मौजूद नहीं है, इसलिए आप जुड़ नहीं सकते!",
     "Can't join since room is full!": "यह रूम भर चुका है, इसलिए आप जुड़ नहीं सकते!",
+    // Toasts, which the device shows through the same table.
+    "No Internet connection!": "इंटरनेट कनेक्शन नहीं है!",
+    "No internet connection!": "इंटरनेट कनेक्शन नहीं है!",
+    "Reward Video Ad is not loaded yet.": "इनामी वीडियो अभी लोड नहीं हुआ है।",
   }),
 ];

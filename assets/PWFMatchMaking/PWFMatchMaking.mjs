@@ -98,7 +98,8 @@ export default [
     anchored("top", element("SBo", "Common/header", 0, -74, 700, 112), element("Label", "title", 0, -72)),
     anchored("topLeft", element("Button2", "Common/btn_back", 92, -68)),
     anchored("bottom", codePanel, startCorner),
-    anchored("topRight", element("Rect", "sentNoti", -370, -216, 640, 150)),
+    // Beside the title, clear of the prize panel below it.
+    anchored("topRight", element("Rect", "sentNoti", -326, -100, 540, 108)),
   ]),
 
   sheet("PWFMatchMaking/PWFMatchMaking.plist", {
@@ -140,6 +141,8 @@ export default [
       "%s ने रूम छोड़ दिया है, अब आप एडमिन हैं। गेम कब शुरू हो, यह आप तय करेंगे।",
     "%s has left the room, %s is now the admin. He will decide when to start the game.":
       "%s ने रूम छोड़ दिया है, अब %s एडमिन हैं। गेम कब शुरू हो, यह वे तय करेंगे।",
+    'Hey! Let\'s play a "%s" game of Tarlow with entry fee "%s". \nInstall the game for free from \n\n %s \n\nEnter room code "%s" in "Play with Friends" to join.':
+      'अरे! चलो Tarlow का एक "%s" गेम खेलें, एंट्री फ़ीस "%s"। \nगेम मुफ़्त में इंस्टॉल करें: \n\n %s \n\n"दोस्तों के साथ खेलें" में रूम कोड "%s" डालकर जुड़ें।',
     "ROOM DESTROYED": "रूम बंद हुआ",
     "The room has been destroyed\ndue to inactivity.\nPlease create a new room again.":
       "कोई गतिविधि न होने से\nरूम बंद कर दिया गया है।\nकृपया नया रूम बनाएँ।",

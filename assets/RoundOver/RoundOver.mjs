@@ -127,7 +127,7 @@ export default [
     Inner_Layer: well(120, 120, { radius: 28 }),
     Selection: plate(90, 90, { radius: 24, fill: "#8353e060", edge: "#c9b3ff90" }),
     Crown: art(84, 84, at(42, 42, emoji("crown", 66), { rotate: -40 })),
-    ...Object.fromEntries(range(5, 1).map((place) => [`badge_${place}`, placeMedal(place)])),
+    ...Object.fromEntries(range(4, 1).map((place) => [`badge_${place}`, placeMedal(place)])),
     spoils,
     Tie: medal("TIE", tones.blue, 62),
     btn_close: iconButton(92, tones.red, "x-bold"),

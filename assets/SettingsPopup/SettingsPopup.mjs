@@ -1,6 +1,7 @@
 import {
   art,
   at,
+  badge,
   button,
   closeSpot,
   element,
@@ -9,6 +10,7 @@ import {
   layout,
   lettering,
   sheet,
+  stack,
   states,
   stroked,
   switchFaces,
@@ -25,6 +27,15 @@ const LEFT = { x: -405, w: 680 };
 const RIGHT = { x: 350, w: 790 };
 const LANGUAGE = [220, 80];
 const GOOGLE = [380, 96];
+
+/** The button of the language in use: lit, with a tick before its name. */
+const chosenFace = button(...LANGUAGE, tones.yellow);
+const chosenLanguage = art(
+  chosenFace.w,
+  chosenFace.h,
+  chosenFace.svg,
+  at(30, chosenFace.h / 2 - 3, stack(badge(38, tones.green), glyph("check-bold", 22))),
+);
 
 const SWITCHES = [
   ["btn_bgm", "music"],
@@ -125,6 +136,7 @@ export default [
     ...Object.fromEntries(ICONS.map(([name, , tone, icon]) => [name, iconButton(96, tone, icon)])),
     btn_english: button(...LANGUAGE, tones.white),
     btn_hindi: button(...LANGUAGE, tones.white),
+    btn_language_chosen: chosenLanguage,
     loginGoogle: googleButton,
   }),
 

@@ -70,5 +70,9 @@ export default [
     "Enter Captcha": "कैप्चा लिखें",
     Send: "भेजें",
     "Message sent successfully": "संदेश भेज दिया गया",
+    "Please enter a valid Email ID": "कृपया सही ईमेल ID लिखें",
+    "Please type at least 10 words": "कृपया कम से कम 10 शब्द लिखें",
+    "Please enter the Captcha correctly": "कृपया कैप्चा सही लिखें",
+    "Please choose an issue": "कृपया अपनी समस्या चुनें",
   }),
 ];

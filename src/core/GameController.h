@@ -223,13 +223,13 @@ public:
     void createToastMsg(const std::string& textKey) const;
 
     ZLayer::ZButton* createZButtonGreen(const std::string& textKey, engine::Vec2 position, engine::Size size,
-                                        ButtonCallback callback, int fontSize, bool small) const;
+                                        ButtonCallback callback, int fontSize) const;
     ZLayer::ZButton* createZButtonRed(const std::string& textKey, engine::Vec2 position, engine::Size size,
-                                      ButtonCallback callback, int fontSize, bool small) const;
+                                      ButtonCallback callback, int fontSize) const;
     ZLayer::ZButton* createZButtonYellow(const std::string& textKey, engine::Vec2 position, engine::Size size,
-                                         ButtonCallback callback, int fontSize, bool small) const;
+                                         ButtonCallback callback, int fontSize) const;
     ZLayer::ZButton* createZButtonGrey(const std::string& textKey, engine::Vec2 position, engine::Size size,
-                                       ButtonCallback callback, int fontSize, bool small) const;
+                                       ButtonCallback callback, int fontSize) const;
 
     /// Covers the screen but for the heads-up display's counters. Add it before the popup's panel. Without
     /// positions it takes those that the display has stored.
@@ -249,7 +249,7 @@ private:
     static GameController* gameObject;
 
     static ZLayer::ZButton* createZButton(const ButtonStyle& style, const std::string& textKey, engine::Vec2 position,
-                                          engine::Size size, ButtonCallback callback, int fontSize, bool small);
+                                          engine::Size size, ButtonCallback callback, int fontSize);
     void buildSectionVOs();
     void setBasicSocketListener();
     void onIapRefundUpdate();

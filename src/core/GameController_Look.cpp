@@ -52,9 +52,8 @@ void GameController::createToastMsg(const std::string& textKey) const {
 }
 
 ZButton* GameController::createZButton(const ButtonStyle& style, const std::string& textKey, Vec2 position, Size size,
-                                       ButtonCallback callback, int fontSize, bool small) {
-    const std::string frameName = std::string(style.frameName) + (small ? "_small" : "");
-    ZButton* button = ZButton::createSpriteZButton("Common", frameName, std::move(callback));
+                                       ButtonCallback callback, int fontSize) {
+    ZButton* button = ZButton::createSpriteZButton("Common", style.frameName, std::move(callback));
     button->setNineSlice();
     button->setContentSize(size);
     button->setPosition(position);
@@ -64,21 +63,21 @@ ZButton* GameController::createZButton(const ButtonStyle& style, const std::stri
 }
 
 ZButton* GameController::createZButtonGreen(const std::string& textKey, Vec2 position, Size size,
-                                            ButtonCallback callback, int fontSize, bool small) const {
-    return createZButton({"btn_green", {19, 103, 19}}, textKey, position, size, std::move(callback), fontSize, small);
+                                            ButtonCallback callback, int fontSize) const {
+    return createZButton({"btn_green", {19, 103, 19}}, textKey, position, size, std::move(callback), fontSize);
 }
 
 ZButton* GameController::createZButtonRed(const std::string& textKey, Vec2 position, Size size, ButtonCallback callback,
-                                          int fontSize, bool small) const {
-    return createZButton({"btn_red", {147, 27, 47}}, textKey, position, size, std::move(callback), fontSize, small);
+                                          int fontSize) const {
+    return createZButton({"btn_red", {147, 27, 47}}, textKey, position, size, std::move(callback), fontSize);
 }
 
 ZButton* GameController::createZButtonYellow(const std::string& textKey, Vec2 position, Size size,
-                                             ButtonCallback callback, int fontSize, bool small) const {
-    return createZButton({"btn_yellow", {134, 52, 4}}, textKey, position, size, std::move(callback), fontSize, small);
+                                             ButtonCallback callback, int fontSize) const {
+    return createZButton({"btn_yellow", {134, 52, 4}}, textKey, position, size, std::move(callback), fontSize);
 }
 
 ZButton* GameController::createZButtonGrey(const std::string& textKey, Vec2 position, Size size,
-                                           ButtonCallback callback, int fontSize, bool small) const {
-    return createZButton({"btn_grey", {69, 68, 68}}, textKey, position, size, std::move(callback), fontSize, small);
+                                           ButtonCallback callback, int fontSize) const {
+    return createZButton({"btn_grey", {69, 68, 68}}, textKey, position, size, std::move(callback), fontSize);
 }

@@ -10,6 +10,8 @@ namespace ZLayer::app {
 void playSFX(const char* file);
 std::string languageString(const std::string& key);
 int languageId();
+/// The `languageId` of Hindi; any other is English.
+inline constexpr int kHindiLanguage = 1;
 std::string buildCode();
 
 std::string avatarFile(int avatarId);

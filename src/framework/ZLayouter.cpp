@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Files.h"
+#include "engine/render/Pictures.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "framework/AppHooks.h"
@@ -36,6 +37,12 @@ Sprite* builtInSprite(const LayoutData& element) {
 }
 
 }  // namespace
+
+std::string LayoutData::frameName() const {
+    const std::string own = folder + "/" + name;
+    const bool hasHindiForm = app::languageId() == app::kHindiLanguage && engine::pictures().hasFrame(own + "_hi.png");
+    return own + (hasHindiForm ? "_hi.png" : ".png");
+}
 
 bool LayoutData::isLike(std::string_view ofType, std::string_view stem) const {
     return type == ofType && contains(name, stem);

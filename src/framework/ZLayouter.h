@@ -38,8 +38,8 @@ struct LayoutData {
     bool is(std::string_view ofType, std::string_view named) const { return type == ofType && name == named; }
     /// For numbered elements: whether it is of the type and its name contains `stem`.
     bool isLike(std::string_view ofType, std::string_view stem) const;
-    /// The sprite frame of the element's own name.
-    std::string frameName() const { return folder + "/" + name + ".png"; }
+    /// The sprite frame of the element's own name. A picture of words may have a Hindi form, named with "_hi".
+    std::string frameName() const;
 };
 
 /// Builds its owner from a layout file: the plain pictures itself, everything else through the owner. It remembers

@@ -1,6 +1,7 @@
 #include "rewards/LevelUp.h"
 
 #include "engine/scene/ClipNode.h"
+#include "framework/AppHooks.h"
 #include "skeleton/Skeleton.h"
 
 namespace Tarlow {
@@ -85,6 +86,7 @@ Node* LevelUp::addBanner(Vec2 position) {
     addChild(hudCutOut = game().createHudCutOut(true, true, false));
 
     levelSkeleton = add(make<Skeleton>(kSkeleton), position);
+    if (ZLayer::app::languageId() == ZLayer::app::kHindiLanguage) levelSkeleton->setSkin("hi");
     levelSkeleton->play(kIntro, "Intro");
     levelSkeleton->queueEmpty(kIntroWait, kIntroTime);
     levelSkeleton->setOnEnd([this](const Skeleton::Event& event) {

@@ -1,5 +1,6 @@
 #include "core/native/Native.h"
 #include "core/screen/Texts.h"
+#include "framework/AppHooks.h"
 #include "settings/SettingsPopup.h"
 
 namespace Tarlow {
@@ -130,7 +131,11 @@ Node* SettingsPopup::addButton(const LayoutData& element) {
 }
 
 Node* SettingsPopup::addLanguageButton(const LayoutData& element, const std::string& language, int fontSize) {
-    ZButton* button = spriteButton(element, &SettingsPopup::HD_onAcceptBtnClick);
+    // The language in use is lit and ticked.
+    LayoutData face = element;
+    if ((language == "Hindi") == (ZLayer::app::languageId() == ZLayer::app::kHindiLanguage))
+        face.name = "btn_language_chosen";
+    ZButton* button = spriteButton(face, &SettingsPopup::HD_onAcceptBtnClick);
     button->setTitle(label(language, {.size = fontSize, .textColour = kLanguageColour, .box = element.size}));
     button->getTitle()->setPosition(button->getContentSize().centre() + kLanguageFromCentre);
     return add(button, element);

@@ -176,7 +176,7 @@ void SupportPopup::HD_onIssueBtnClick(ZButton* row) {
     logPopupClick(kAnalyticsName);
     selectedIssue = row->getTag();
     Label* title = issueButton->getTitle();
-    title->setText(issueTexts[selectedIssue]);
+    title->setText(game().getLanguageString(issueTexts[selectedIssue]));
     dropDownArrow->setPosition(title->getContentSize().centre() + kArrowOnceChosen);
     issueListLayer->setVisible(false);
 }
@@ -198,7 +198,7 @@ const char* SupportPopup::firstWarning() const {
 }
 
 void SupportPopup::popUpWarningLayer(const std::string& text) {
-    warningText->setText(text);
+    warningText->setText(game().getLanguageString(text));
     warningOverlay->setVisible(true);
     game().playSFX("sounds/11_ToastMessageSFX.mp3");
     warningOverlay->runAfter(kWarningTime, [this] { warningOverlay->setVisible(false); });

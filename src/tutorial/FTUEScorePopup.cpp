@@ -44,9 +44,18 @@ constexpr Segment kFailedBid[] = {
     {kYellow, 40, "Total Score"},
 };
 
+/// A caption through the language table, with the blanks that place it kept around it.
+std::string translated(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(" \n");
+    if (start == std::string_view::npos) return std::string(text);
+    const std::size_t end = text.find_last_not_of(' ') + 1;
+    return std::string(text.substr(0, start)) + game().getLanguageString(std::string(text.substr(start, end - start))) +
+           std::string(text.substr(end));
+}
+
 RichText* example(std::span<const Segment> segments, Size box) {
     std::string markup;
-    for (const auto& [colour, size, text] : segments) markup += inFont(text, size, colour);
+    for (const auto& [colour, size, text] : segments) markup += inFont(translated(text), size, colour);
     return richText(markup, box);
 }
 

@@ -1,7 +1,9 @@
 #include <filesystem>
+#include <regex>
 
 #include "core/screen/Screen.h"
 #include "engine/io/Json.h"
+#include "engine/io/PropertyList.h"
 #include "server/FacebookManager.h"
 #include "server/SocketManager.h"
 #include "support/GameTest.h"
@@ -10,7 +12,17 @@ namespace Tarlow {
 namespace {
 
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
+
+/// The marks of a text that values fill, in their order.
+std::vector<std::string> marksOf(const std::string& text) {
+    static const std::regex kMark("%(lu|s|d)");
+    std::vector<std::string> marks;
+    for (auto mark = std::sregex_iterator(text.begin(), text.end(), kMark); mark != std::sregex_iterator(); ++mark)
+        marks.push_back(mark->str());
+    return marks;
+}
 
 class GameControllerTest : public support::GameTest {
 protected:
@@ -47,6 +59,19 @@ TEST_F(GameControllerTest, TextsFollowTheStoredLanguageAtOnce) {
     EXPECT_EQ(game().getLanguageString("No such key"), "No such key");
     game().setIntegerForKey("curLangId", 5);
     EXPECT_EQ(game().getLanguageString("Music"), "Music");
+}
+
+TEST_F(GameControllerTest, EveryTextHasAHindiFormThatTakesTheSameValues) {
+    for (const char* table : {"langDB.plist", "ftueDB.plist"}) {
+        const ValueMap entries = engine::readPropertyList(table);
+        EXPECT_THAT(entries, Not(IsEmpty())) << table;
+        for (const auto& [key, entry] : entries) {
+            const ValueVector& texts = entry.asVector();
+            ASSERT_THAT(texts, SizeIs(2)) << table << ": " << key;
+            EXPECT_NE(texts[1].asString(), "") << table << ": " << key;
+            EXPECT_EQ(marksOf(texts[1].asString()), marksOf(texts[0].asString())) << table << ": " << key;
+        }
+    }
 }
 
 TEST_F(GameControllerTest, SeatsKeepTheKnownKeysInTheirKinds) {

@@ -30,10 +30,10 @@ TEST_F(LookTest, ButtonsSoundAndCallBackOnlyWhenTheyHaveAHandler) {
     const auto count = [&taps](ZLayer::ZButton*) { ++taps; };
     scene()->addChild(game().createPopupBG(centre, {900, 480}, true));
     scene()->addChild(game().createPopupHeader("SETTINGS", centre + Vec2{0, 165}, 55));
-    scene()->addChild(game().createZButtonGreen("Green", centre + Vec2{-180, 30}, kButton, count, 40, false));
-    scene()->addChild(game().createZButtonRed("Red", centre + Vec2{180, 30}, kButton, count, 40, false));
-    scene()->addChild(game().createZButtonYellow("Yellow", centre + Vec2{-180, -120}, kButton, count, 40, true));
-    scene()->addChild(game().createZButtonGrey("Grey", centre + Vec2{180, -120}, kButton, nullptr, 40, true));
+    scene()->addChild(game().createZButtonGreen("Green", centre + Vec2{-180, 30}, kButton, count, 40));
+    scene()->addChild(game().createZButtonRed("Red", centre + Vec2{180, 30}, kButton, count, 40));
+    scene()->addChild(game().createZButtonYellow("Yellow", centre + Vec2{-180, -120}, kButton, count, 40));
+    scene()->addChild(game().createZButtonGrey("Grey", centre + Vec2{180, -120}, kButton, nullptr, 40));
 
     tap("Grey");
     EXPECT_THAT(sounds.played, IsEmpty());

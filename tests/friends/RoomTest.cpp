@@ -68,7 +68,7 @@ TEST_F(RoomTest, TheOwnerInvitesStartsPlaysAndComesBackForARematch) {
     tap("whatsapp");
     ASSERT_EQ(host.shares.size(), 1);
     EXPECT_EQ(host.shares[0].type, SHARE_TYPE_WHATSAPP);
-    EXPECT_THAT(host.shares[0].content["msg"].asString(), HasSubstr("room code \"" + code + "\""));
+    EXPECT_THAT(host.shares[0].content["msg"].asString(), HasSubstr("\"" + code + "\""));
 
     Peer& mira = addPlayer("Mira");
     join(mira, code);

@@ -29,6 +29,14 @@ constexpr float kPagingPause = 0.5f;
 constexpr float kGlowTurnTime = 45;
 constexpr int kHour = 3600;
 
+struct TimeUnit {
+    const char* letter;
+    const char* key;
+};
+/// The letters after the figures of the time left, each in the player's language.
+constexpr TimeUnit kTimeUnits[] = {
+    {"d", "DAYS_LETTER"}, {"h", "HOURS_LETTER"}, {"m", "MINUTES_LETTER"}, {"s", "SECONDS_LETTER"}};
+
 constexpr Size kRowSize{1105, 110};
 constexpr Size kOwnRowSize{1180, 110};
 constexpr float kRowInset = 5;
@@ -247,8 +255,8 @@ void Leaderboard::updateTimer() {
         return loadBoard(tabs.selected());
     }
     const bool countsDays = seconds >= kHour && boardOfTab(tabs.selected()) == LEADERBOARD_TYPE_WEEKLY;
-    const std::string time =
-        countsDays ? game().getWeeklyDisplayTime(seconds, true) : game().getDisplayTime(seconds, true);
+    std::string time = countsDays ? game().getWeeklyDisplayTime(seconds, true) : game().getDisplayTime(seconds, true);
+    for (const auto& [letter, key] : kTimeUnits) game().getReplaceString(time, letter, game().getLanguageString(key));
     refreshTimeLabel->setText(filledText("reset in %s", {time}));
 }
 

@@ -1,5 +1,7 @@
 #include "competition/leaderboard/LeaderboardHistoryDateCell.h"
 
+#include "core/screen/Texts.h"
+
 namespace Tarlow {
 namespace {
 
@@ -16,7 +18,7 @@ void LeaderboardHistoryDateCell::WidgetAssetsLoaded() {
 }
 
 Node* LeaderboardHistoryDateCell::CreateCustomLayoutObject(ZLayer::LayoutData element) {
-    if (element.is("Label", "date")) return add(label(date, {.size = 55, .box = element.size}), element);
+    if (element.is("Label", "date")) return add(label(wordByWord(date), {.size = 55, .box = element.size}), element);
     return nullptr;
 }
 

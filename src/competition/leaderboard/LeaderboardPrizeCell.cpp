@@ -44,7 +44,7 @@ std::string LeaderboardPrizeCell::description() const {
     if (board == LEADERBOARD_TYPE_DAILY) addWord("Daily");
     if (board == LEADERBOARD_TYPE_WEEKLY) addWord("Weekly");
     if (isPrizePlace(rank)) addWord(ordinal(rank));
-    return text + filledText("Position - %s", {prize["leaderboardDate"].asString()});
+    return text + filledText("Position - %s", {wordByWord(prize["leaderboardDate"].asString())});
 }
 
 void LeaderboardPrizeCell::HD_onClaimBtnClick(ZLayer::ZButton*) {

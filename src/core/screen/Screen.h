@@ -48,20 +48,17 @@ protected:
 
     // Without a size of its own, a coloured button takes that of the element it is added at.
 
-    ZLayer::ZButton* greenButton(const std::string& key, auto onClick, int fontSize, Size size = {},
-                                 bool small = false) {
-        return game().createZButtonGreen(key, {}, size, handler(onClick), fontSize, small);
+    ZLayer::ZButton* greenButton(const std::string& key, auto onClick, int fontSize, Size size = {}) {
+        return game().createZButtonGreen(key, {}, size, handler(onClick), fontSize);
     }
-    ZLayer::ZButton* redButton(const std::string& key, auto onClick, int fontSize, Size size = {}, bool small = false) {
-        return game().createZButtonRed(key, {}, size, handler(onClick), fontSize, small);
+    ZLayer::ZButton* redButton(const std::string& key, auto onClick, int fontSize, Size size = {}) {
+        return game().createZButtonRed(key, {}, size, handler(onClick), fontSize);
     }
-    ZLayer::ZButton* yellowButton(const std::string& key, auto onClick, int fontSize, Size size = {},
-                                  bool small = false) {
-        return game().createZButtonYellow(key, {}, size, handler(onClick), fontSize, small);
+    ZLayer::ZButton* yellowButton(const std::string& key, auto onClick, int fontSize, Size size = {}) {
+        return game().createZButtonYellow(key, {}, size, handler(onClick), fontSize);
     }
-    ZLayer::ZButton* greyButton(const std::string& key, auto onClick, int fontSize, Size size = {},
-                                bool small = false) {
-        return game().createZButtonGrey(key, {}, size, handler(onClick), fontSize, small);
+    ZLayer::ZButton* greyButton(const std::string& key, auto onClick, int fontSize, Size size = {}) {
+        return game().createZButtonGrey(key, {}, size, handler(onClick), fontSize);
     }
 };
 

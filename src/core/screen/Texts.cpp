@@ -1,5 +1,7 @@
 #include "core/screen/Texts.h"
 
+#include <algorithm>
+
 #include "core/GameController.h"
 
 namespace Tarlow {
@@ -15,6 +17,17 @@ std::string filledText(const std::string& key, std::initializer_list<std::string
         searched = mark + value.size();
     }
     return text;
+}
+
+std::string wordByWord(const std::string& text) {
+    std::string translated;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        if (start > 0) translated += ' ';
+        translated += game().getLanguageString(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return translated;
 }
 
 }  // namespace Tarlow

@@ -18,6 +18,8 @@ constexpr TextStyle kSubText{.size = 25, .align = HAlign::Left};
 /// Room for the coins before a challenge's text.
 constexpr Vec2 kChallengeTextShift{65, 0};
 constexpr Vec2 kCaptionDrop{0, 20};
+/// Larger than the other captions of a row, so that the answers read at a glance.
+constexpr int kAnswerSize = 28;
 constexpr Vec2 kMarkLift{0, 34};
 
 /// The caption is small, so a tick or a cross above it says the same at a glance.
@@ -79,9 +81,9 @@ Node* ScrollCell::buildRequestElement(const ZLayer::LayoutData& element) {
     if (element.is("Label", "subText")) return addRequestText(element);
     if (element.is("Rect", "coinStack3") && isChallenge()) return add(sprite(element), element);
     if (element.is("Button2", "accept"))
-        return withMark(add(greenButton("Accept", &ScrollCell::HD_OnAcceptFriendClick, 20), element), element);
+        return withMark(add(greenButton("Accept", &ScrollCell::HD_OnAcceptFriendClick, kAnswerSize), element), element);
     if (element.is("Button2", "reject"))
-        return withMark(add(redButton("Decline", &ScrollCell::HD_OnRejectFriendClick, 20), element), element);
+        return withMark(add(redButton("Decline", &ScrollCell::HD_OnRejectFriendClick, kAnswerSize), element), element);
     return nullptr;
 }
 

@@ -151,7 +151,7 @@ void PWFMatchMaking::addChallengeSentNotice(const ZLayer::LayoutData& element) {
         "Common", "btn_close", handler(&PWFMatchMaking::onNotificationCloseBtnClick));
     closeButton->setName("btn_close");
     addTo(notice, scaled(zooming(closeButton), 0.75f), {element.size.width, element.size.height});
-    addTo(notice, label("Challenge Request Sent", {.size = 50}), element.size.centre());
+    addTo(notice, label("Challenge Request Sent", {.size = 42}), element.size.centre());
 
     challengeSentNotice = notice;
     notice->runAction(moveBy(kNoticeSlideTime, -kNoticeAway));
