@@ -18,8 +18,7 @@ constexpr TextStyle kSubText{.size = 25, .align = HAlign::Left};
 /// Room for the coins before a challenge's text.
 constexpr Vec2 kChallengeTextShift{65, 0};
 constexpr Vec2 kCaptionDrop{0, 20};
-/// Larger than the other captions of a row, so that the answers read at a glance.
-constexpr int kAnswerSize = 28;
+constexpr int kAnswerSize = 20;
 constexpr Vec2 kMarkLift{0, 34};
 
 /// The caption is small, so a tick or a cross above it says the same at a glance.
