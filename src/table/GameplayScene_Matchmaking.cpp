@@ -1,5 +1,6 @@
 #include "core/data/TutorialFlag.h"
 #include "core/screen/Coins.h"
+#include "core/screen/Waiting.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Json.h"
 #include "engine/scene/Progress.h"
@@ -134,6 +135,9 @@ void GameplayScene::leaveGameByEmit() {
     // The exit types count down as the modes count up.
     game().setIntegerForKey("GamePlayExitType", EXIT_TYPE_ENDED_COMPUTER - (isKnownMode ? gameMode : 0));
     if (matchMakingBackButton && matchMakingBackButton->isVisible()) return HD_onMatchMakingBackBtnClick(nullptr);
+    // Under the overlay until the answer, so that the question cannot be asked, nor the leave sent, again.
+    isLeaveAsked = true;
+    waitForSocketAnswer();
     HD_onQuitBtnClick();
 }
 
