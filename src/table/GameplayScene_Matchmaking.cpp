@@ -4,6 +4,7 @@
 #include "engine/base/Strings.h"
 #include "engine/io/Json.h"
 #include "engine/scene/Progress.h"
+#include "friends/Challenges.h"
 #include "lobby/Seating.h"
 #include "server/SocketManager.h"
 #include "table/GameplayScene.h"
@@ -134,7 +135,14 @@ void GameplayScene::leaveGameByEmit() {
     const bool isKnownMode = gameMode >= GAME_MODE_QUICK && gameMode <= GAME_MODE_COMPUTER;
     // The exit types count down as the modes count up.
     game().setIntegerForKey("GamePlayExitType", EXIT_TYPE_ENDED_COMPUTER - (isKnownMode ? gameMode : 0));
-    if (matchMakingBackButton && matchMakingBackButton->isVisible()) return HD_onMatchMakingBackBtnClick(nullptr);
+    if (matchMakingBackButton && matchMakingBackButton->isVisible()) {
+        HD_onMatchMakingBackBtnClick(nullptr);
+        // No seat has been asked for yet, so the lobby takes the challenge up, as if it had been accepted there.
+        if (challengeAccepted)
+            Tarlow::acceptChallenge(game().getStringForKey("challengeId"),
+                                    game().getStringForKey("challengePrivateCode"));
+        return;
+    }
     // Under the overlay until the answer, so that the question cannot be asked, nor the leave sent, again.
     isLeaveAsked = true;
     waitForSocketAnswer();

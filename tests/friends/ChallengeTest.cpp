@@ -125,6 +125,22 @@ TEST_F(ChallengeTest, AtATableAcceptingAsksFirstAndCostsTheStake) {
     EXPECT_EQ(service.account()["coins"].asInt(), kPurse - 100);
 }
 
+TEST_F(ChallengeTest, AcceptedWhileTheSearchMayStillBeLeftItLeadsToTheRoom) {
+    Peer& mira = addFriend("Mira");
+    const std::string code = createRoom(mira);
+    sitDown();
+    challengeFrom(mira);
+    tap("Accept");
+    wait(0.5f);
+    ASSERT_TRUE(sees("btn_back"));
+    tap("Leave");
+    arriveIn<PWFMatchMaking>();
+    EXPECT_EQ(shownCode(), code);
+    EXPECT_TRUE(sees("Mira") && sees("Asha"));
+    EXPECT_THAT(service.heard(EMIT_TABLE_INIT), testing::IsEmpty());
+    EXPECT_EQ(service.account()["coins"].asInt(), kPurse);
+}
+
 TEST_F(ChallengeTest, WhoLeavesATableForARoomThatHasFilledUpGoesHome) {
     playAtAPublicTable();
     Peer& mira = addFriend("Mira");
