@@ -219,6 +219,8 @@ private:
     /// Until the table has been rebuilt from `rejoinData`.
     bool isRejoin = false;
     ValueMap rejoinData;
+    /// The search has asked the service for a seat, or a resumed one holds it.
+    bool hasAskedForSeat = false;
     /// The user has asked to leave, and waits under the overlay.
     bool isLeaveAsked = false;
     /// The user is leaving for a friend's challenge.

@@ -49,6 +49,7 @@ void GameplayScene::prepareBeforeMatchMaking(bool restoreOnly) {
 void GameplayScene::askForSeat() {
     // A search that lost its connection ends in the lobby, and a seat taken on the way would cost its stake.
     if (curState == TABLE_STATE_LEAVING || popups().getPopupWithId(POPUP_ID_RECONNECT)) return;
+    hasAskedForSeat = true;
     const bool hasPlayed = playerNumber(Player::kTutorialFlag) >= TUTORIAL_FLAG_PWF_PENDING;
     sockets().emit(hasPlayed ? EMIT_TABLE_INIT : EMIT_FIRST_GAME,
                    {{"lobbyId", lobbyId}, {"rounds", rounds}, {"mode", gameMode}});
@@ -135,9 +136,10 @@ void GameplayScene::leaveGameByEmit() {
     const bool isKnownMode = gameMode >= GAME_MODE_QUICK && gameMode <= GAME_MODE_COMPUTER;
     // The exit types count down as the modes count up.
     game().setIntegerForKey("GamePlayExitType", EXIT_TYPE_ENDED_COMPUTER - (isKnownMode ? gameMode : 0));
-    if (matchMakingBackButton && matchMakingBackButton->isVisible()) {
+    // Until the search asks for a seat, leaving costs nothing and needs no answer; a leave sent then would be overtaken
+    // by the seat. So the lobby takes a challenge up, as if it had been accepted there.
+    if (curState == TABLE_STATE_MATCHMAKING && !hasAskedForSeat) {
         HD_onMatchMakingBackBtnClick(nullptr);
-        // No seat has been asked for yet, so the lobby takes the challenge up, as if it had been accepted there.
         if (challengeAccepted)
             Tarlow::acceptChallenge(game().getStringForKey("challengeId"),
                                     game().getStringForKey("challengePrivateCode"));

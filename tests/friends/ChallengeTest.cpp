@@ -20,6 +20,8 @@ protected:
 
     static int lastReplyTo(const Peer& sender) { return sender.last(SOCKET_EVENT_CHALLENGE_REQUEST)["flag"].asInt(); }
 
+    void acceptDuringTheSearch(bool afterTheRing);
+
     void playAtAPublicTable() {
         sitDown();
         playUntilUsersTurn();
@@ -125,7 +127,8 @@ TEST_F(ChallengeTest, AtATableAcceptingAsksFirstAndCostsTheStake) {
     EXPECT_EQ(service.account()["coins"].asInt(), kPurse - 100);
 }
 
-TEST_F(ChallengeTest, AcceptedWhileTheSearchMayStillBeLeftItLeadsToTheRoom) {
+/// Before the search asks for a seat, leaving it costs nothing, and the challenge leads to its room.
+void ChallengeTest::acceptDuringTheSearch(bool afterTheRing) {
     Peer& mira = addFriend("Mira");
     const std::string code = createRoom(mira);
     sitDown();
@@ -133,13 +136,24 @@ TEST_F(ChallengeTest, AcceptedWhileTheSearchMayStillBeLeftItLeadsToTheRoom) {
     tap("Accept");
     wait(0.5f);
     ASSERT_TRUE(sees("btn_back"));
+    if (afterTheRing) {
+        waitUntil([this] { return !sees("btn_back"); }, 5, "the end of the ring");
+        // On a slow line the time for the seat comes before the answer.
+        service.fault(EMIT_LEAVE_GAME, {{"delay", 1000}});
+    }
     tap("Leave");
     arriveIn<PWFMatchMaking>();
     EXPECT_EQ(shownCode(), code);
     EXPECT_TRUE(sees("Mira") && sees("Asha"));
     EXPECT_THAT(service.heard(EMIT_TABLE_INIT), testing::IsEmpty());
+    EXPECT_FALSE(isSeatedOnService());
+    wait(20);
     EXPECT_EQ(service.account()["coins"].asInt(), kPurse);
 }
+
+TEST_F(ChallengeTest, AcceptedWhileTheSearchMayStillBeLeftItLeadsToTheRoom) { acceptDuringTheSearch(false); }
+
+TEST_F(ChallengeTest, AcceptedBeforeTheSearchHasAskedForASeatItLeadsToTheRoom) { acceptDuringTheSearch(true); }
 
 TEST_F(ChallengeTest, WhoLeavesATableForARoomThatHasFilledUpGoesHome) {
     playAtAPublicTable();
