@@ -83,9 +83,12 @@ void GameplayScene::onTableLeft() {
     }
 }
 
-/// After a leave that was refused, or that the result overtook.
+/// After a leave that was refused, or that the result overtook. A challenge that it was for is given up: a later exit
+/// leads home.
 void GameplayScene::handTableBack() {
-    if (std::exchange(isLeaveAsked, false)) showLoader(false);
+    if (!std::exchange(isLeaveAsked, false)) return;
+    showLoader(false);
+    challengeAccepted = false;
 }
 
 void GameplayScene::onLevelClaimed(const Value& data) {

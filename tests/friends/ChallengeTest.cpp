@@ -155,6 +155,27 @@ TEST_F(ChallengeTest, AcceptedWhileTheSearchMayStillBeLeftItLeadsToTheRoom) { ac
 
 TEST_F(ChallengeTest, AcceptedBeforeTheSearchHasAskedForASeatItLeadsToTheRoom) { acceptDuringTheSearch(true); }
 
+TEST_F(ChallengeTest, ALeaveForItThatIsRefusedLeavesALaterExitForTheLobby) {
+    playAtAPublicTable();
+    Peer& mira = addFriend("Mira");
+    createRoom(mira);
+    challengeFrom(mira);
+    tap("Accept");
+    wait(0.5f);
+    service.fault(EMIT_LEAVE_GAME, {{"status", 400}});
+    tap("Leave");
+    wait(0.3f);
+    ASSERT_TRUE(table() && !isLoaderShown());
+    tap("Resume");
+    wait(0.3f);
+
+    press(Key::Back);
+    wait(0.4f);
+    tap("Exit");
+    arriveIn<MainLobby>();
+    EXPECT_THAT(service.heard(EMIT_CHALLENGE_ACK), testing::SizeIs(1));
+}
+
 TEST_F(ChallengeTest, WhoLeavesATableForARoomThatHasFilledUpGoesHome) {
     playAtAPublicTable();
     Peer& mira = addFriend("Mira");
