@@ -121,7 +121,7 @@ void GameplayScene::logFirstGameStep(int step) const {
 
 void GameplayScene::onBackKey() {
     if (matchMakingBackButton->isVisible()) return HD_onMatchMakingBackBtnClick(nullptr);
-    // Nor while a leave or a challenge waits for its answer.
+    // Only during a game, and not while a leave or a challenge waits for its answer.
     if (!menuButton->isVisible() || isLoaderShown()) return;
     ExitPopup::showExitBanner(gameMode);
     const std::string stake = std::to_string(game().getReqCoinsForLobby(lobbyId));
