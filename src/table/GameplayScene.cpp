@@ -121,7 +121,8 @@ void GameplayScene::logFirstGameStep(int step) const {
 
 void GameplayScene::onBackKey() {
     if (matchMakingBackButton->isVisible()) return HD_onMatchMakingBackBtnClick(nullptr);
-    if (!menuButton->isVisible()) return;
+    // Only during a game, and not while a leave or a challenge waits for its answer.
+    if (!menuButton->isVisible() || isLoaderShown()) return;
     ExitPopup::showExitBanner(gameMode);
     const std::string stake = std::to_string(game().getReqCoinsForLobby(lobbyId));
     popups().AddAndShowPopup(make<ExitPopup>(true, stake, gameMode), kMenuZOrder);

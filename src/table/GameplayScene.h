@@ -117,6 +117,7 @@ private:
     void onSocketAckListener(Emit emit, const std::string& json);
     void onTableJoined(const Value& data, bool asFirstGame);
     void onTableLeft();
+    void handTableBack();
     void onLevelClaimed(const Value& data);
     void onGiftPaid(const Value& data);
 
@@ -218,6 +219,10 @@ private:
     /// Until the table has been rebuilt from `rejoinData`.
     bool isRejoin = false;
     ValueMap rejoinData;
+    /// The search has asked the service for a seat, or a resumed one holds it.
+    bool hasAskedForSeat = false;
+    /// The user has asked to leave, and waits under the overlay.
+    bool isLeaveAsked = false;
     /// The user is leaving for a friend's challenge.
     bool challengeAccepted = false;
     int matchMakingSoundId = kNoSound;

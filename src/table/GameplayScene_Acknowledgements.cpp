@@ -47,8 +47,8 @@ void GameplayScene::onSocketAckListener(Emit emit, const std::string& json) {
             return;
         case EMIT_CHALLENGE_ACK: return onChallengeAnswered(status, data);
         case EMIT_LEAVE_GAME:
-            if (isOk) onTableLeft();
-            return;
+            if (isOk) return onTableLeft();
+            return handTableBack();
         case EMIT_LEVEL_CLAIM:
             if (isOk) onLevelClaimed(data);
             return;
@@ -78,7 +78,17 @@ void GameplayScene::onTableLeft() {
         answerChallenge(game().getStringForKey("challengeId"), CHALLENGE_FLAG_ACCEPT);
     } else if (curState != TABLE_STATE_RESULT) {
         leaveForMainLobby();
+    } else {
+        handTableBack();
     }
+}
+
+/// After a leave that was refused, or that the result overtook. A challenge that it was for is given up: a later exit
+/// leads home.
+void GameplayScene::handTableBack() {
+    if (!std::exchange(isLeaveAsked, false)) return;
+    showLoader(false);
+    challengeAccepted = false;
 }
 
 void GameplayScene::onLevelClaimed(const Value& data) {

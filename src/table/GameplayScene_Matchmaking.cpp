@@ -1,8 +1,10 @@
 #include "core/data/TutorialFlag.h"
 #include "core/screen/Coins.h"
+#include "core/screen/Waiting.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Json.h"
 #include "engine/scene/Progress.h"
+#include "friends/Challenges.h"
 #include "lobby/Seating.h"
 #include "server/SocketManager.h"
 #include "table/GameplayScene.h"
@@ -47,6 +49,7 @@ void GameplayScene::prepareBeforeMatchMaking(bool restoreOnly) {
 void GameplayScene::askForSeat() {
     // A search that lost its connection ends in the lobby, and a seat taken on the way would cost its stake.
     if (curState == TABLE_STATE_LEAVING || popups().getPopupWithId(POPUP_ID_RECONNECT)) return;
+    hasAskedForSeat = true;
     const bool hasPlayed = playerNumber(Player::kTutorialFlag) >= TUTORIAL_FLAG_PWF_PENDING;
     sockets().emit(hasPlayed ? EMIT_TABLE_INIT : EMIT_FIRST_GAME,
                    {{"lobbyId", lobbyId}, {"rounds", rounds}, {"mode", gameMode}});
@@ -133,7 +136,18 @@ void GameplayScene::leaveGameByEmit() {
     const bool isKnownMode = gameMode >= GAME_MODE_QUICK && gameMode <= GAME_MODE_COMPUTER;
     // The exit types count down as the modes count up.
     game().setIntegerForKey("GamePlayExitType", EXIT_TYPE_ENDED_COMPUTER - (isKnownMode ? gameMode : 0));
-    if (matchMakingBackButton && matchMakingBackButton->isVisible()) return HD_onMatchMakingBackBtnClick(nullptr);
+    // Until the search asks for a seat, leaving costs nothing and needs no answer; a leave sent then would be overtaken
+    // by the seat. So the lobby takes a challenge up, as if it had been accepted there.
+    if (curState == TABLE_STATE_MATCHMAKING && !hasAskedForSeat) {
+        HD_onMatchMakingBackBtnClick(nullptr);
+        if (challengeAccepted)
+            Tarlow::acceptChallenge(game().getStringForKey("challengeId"),
+                                    game().getStringForKey("challengePrivateCode"));
+        return;
+    }
+    // Under the overlay until the answer, so that the question cannot be asked, nor the leave sent, again.
+    isLeaveAsked = true;
+    waitForSocketAnswer();
     HD_onQuitBtnClick();
 }
 

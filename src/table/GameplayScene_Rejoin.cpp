@@ -17,6 +17,7 @@ void GameplayScene::setAfterRejoinGame() {
     const int status = rejoinData["status"].asInt();
     if (status == kSearching) {
         curState = TABLE_STATE_MATCHMAKING;
+        hasAskedForSeat = true;
         prepareBeforeMatchMaking(true);
     }
     if (status == kRunning) {

@@ -20,6 +20,8 @@ protected:
 
     static int lastReplyTo(const Peer& sender) { return sender.last(SOCKET_EVENT_CHALLENGE_REQUEST)["flag"].asInt(); }
 
+    void acceptDuringTheSearch(bool afterTheRing);
+
     void playAtAPublicTable() {
         sitDown();
         playUntilUsersTurn();
@@ -123,6 +125,55 @@ TEST_F(ChallengeTest, AtATableAcceptingAsksFirstAndCostsTheStake) {
     EXPECT_EQ(shownCode(), code);
     EXPECT_EQ(coins(), kPurse - 100);
     EXPECT_EQ(service.account()["coins"].asInt(), kPurse - 100);
+}
+
+/// Before the search asks for a seat, leaving it costs nothing, and the challenge leads to its room.
+void ChallengeTest::acceptDuringTheSearch(bool afterTheRing) {
+    Peer& mira = addFriend("Mira");
+    const std::string code = createRoom(mira);
+    sitDown();
+    challengeFrom(mira);
+    tap("Accept");
+    wait(0.5f);
+    ASSERT_TRUE(sees("btn_back"));
+    if (afterTheRing) {
+        waitUntil([this] { return !sees("btn_back"); }, 5, "the end of the ring");
+        // On a slow line the time for the seat comes before the answer.
+        service.fault(EMIT_LEAVE_GAME, {{"delay", 1000}});
+    }
+    tap("Leave");
+    arriveIn<PWFMatchMaking>();
+    EXPECT_EQ(shownCode(), code);
+    EXPECT_TRUE(sees("Mira") && sees("Asha"));
+    EXPECT_THAT(service.heard(EMIT_TABLE_INIT), testing::IsEmpty());
+    EXPECT_FALSE(isSeatedOnService());
+    wait(20);
+    EXPECT_EQ(service.account()["coins"].asInt(), kPurse);
+}
+
+TEST_F(ChallengeTest, AcceptedWhileTheSearchMayStillBeLeftItLeadsToTheRoom) { acceptDuringTheSearch(false); }
+
+TEST_F(ChallengeTest, AcceptedBeforeTheSearchHasAskedForASeatItLeadsToTheRoom) { acceptDuringTheSearch(true); }
+
+TEST_F(ChallengeTest, ALeaveForItThatIsRefusedLeavesALaterExitForTheLobby) {
+    playAtAPublicTable();
+    Peer& mira = addFriend("Mira");
+    createRoom(mira);
+    challengeFrom(mira);
+    tap("Accept");
+    wait(0.5f);
+    service.fault(EMIT_LEAVE_GAME, {{"status", 400}});
+    tap("Leave");
+    wait(0.3f);
+    ASSERT_TRUE(table() && !isLoaderShown());
+    tap("Resume");
+    wait(0.3f);
+
+    press(Key::Back);
+    wait(0.4f);
+    tap("Exit");
+    arriveIn<MainLobby>();
+    EXPECT_THAT(service.heard(EMIT_CHALLENGE_ACK), testing::SizeIs(1));
 }
 
 TEST_F(ChallengeTest, WhoLeavesATableForARoomThatHasFilledUpGoesHome) {

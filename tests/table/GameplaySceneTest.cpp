@@ -102,6 +102,28 @@ TEST_F(GameplaySceneTest, LeavingCostsTheStakeAndTakesTheTablesPopupsAlong) {
     EXPECT_EQ(host.logged("quick_mode_status", "quick_1_exit"), 1);
 }
 
+TEST_F(GameplaySceneTest, ALeaveIsAskedForOnceAndARefusedOneHandsTheTableBack) {
+    sitDown(GAME_MODE_QUICK, 1);
+    waitFor<BidSelectPopup>(60);
+    service.fault(EMIT_LEAVE_GAME, {{"status", 400}});
+    press(Key::Back);
+    wait(0.4f);
+    tap("Exit");
+    wait(0.2f);
+    EXPECT_FALSE(isLoaderShown());
+
+    service.fault(EMIT_LEAVE_GAME, {{"delay", 3000}});
+    press(Key::Back);
+    wait(0.4f);
+    tap("Exit");
+    EXPECT_TRUE(isLoaderShown());
+    press(Key::Back);
+    wait(0.4f);
+    EXPECT_FALSE(sees("EXIT TO LOBBY"));
+    waitFor<MainLobby>();
+    EXPECT_EQ(service.heard(EMIT_LEAVE_GAME).size(), 2u);
+}
+
 TEST_F(GameplaySceneTest, TheDealerGuidesTheFirstBidOfAFirstGame) {
     const char* hint = "Look at your cards and bid the number of cards you think you can win.";
     changeAccount({{"tutorialFlag", 1}});
