@@ -83,7 +83,7 @@ export default [
 
   copy("fonts/Baloo-Regular.ttf", packageFile("@expo-google-fonts/baloo-2/700Bold/Baloo2_700Bold.ttf")),
 
-  tune("sounds/15_UITapSFX.mp3", { seconds: 0.16, peak: -14, voices: [{ instrument: 12, notes: [[0, 84, 0.08]] }] }),
+  tune("sounds/15_UITapSFX.mp3", { seconds: 0.16, peak: -18, voices: [{ instrument: 12, notes: [[0, 84, 0.08]] }] }),
   tune("sounds/17_PopupOpenSFX.mp3", {
     seconds: 0.45,
     peak: -15,
@@ -99,7 +99,7 @@ export default [
   }),
   tune("sounds/11_ToastMessageSFX.mp3", {
     seconds: 0.6,
-    peak: -14,
+    peak: -17,
     voices: [
       {
         instrument: 11,

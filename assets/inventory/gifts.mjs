@@ -166,9 +166,9 @@ const notes =
   (name) =>
     jingle(name, 2.6, -14, ...voices);
 const noise =
-  (effects, from = FLIGHT) =>
+  (effects, from = FLIGHT, peak = -11) =>
   (name) =>
-    synth(`sounds/${name}.mp3`, `${effects} pad ${from} 0`, -11);
+    synth(`sounds/${name}.mp3`, `${effects} pad ${from} 0`, peak);
 
 /** In the order of their ids, which count from 1. */
 const GIFTS = {
@@ -178,7 +178,7 @@ const GIFTS = {
     bit: emoji("fire", 44),
     moves: exploding,
     scatter: bursting(BLAST),
-    sound: noise("synth 1.1 brownnoise lowpass 900 fade l 0.005 1.1 1.09", FLIGHT + BLAST),
+    sound: noise("synth 1.1 brownnoise lowpass 900 fade l 0.005 1.1 1.09", FLIGHT + BLAST, -15),
   },
   Rose: {
     picture: "rose",

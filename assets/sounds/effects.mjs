@@ -19,7 +19,13 @@ export default [
 
   jingle("16_UIToggleSFX", 0.2, -16, phrase("woodblock", [72, 79], 0.05, { hold: 0.05 })),
   jingle("19_BidSelectSFX", 0.25, -15, phrase("pizzicato", [76], 0)),
-  jingle("bid_success_sfx", 0.8, -13, phrase("vibraphone", [72, 76, 79, 84], 0.07)),
+  jingle(
+    "bid_success_sfx",
+    0.8,
+    -13,
+    phrase("vibraphone", [72, 76, 79], 0.07),
+    phrase("vibraphone", [84, 88, 91], 0, { from: 0.21, hold: 0.45, force: 80 }),
+  ),
   jingle("player_turn_sfx", 0.8, -14, phrase("celesta", [79, 86], 0.13)),
   jingle("hand_win_sfx", 0.7, -14, phrase("harp", [67, 72, 76, 79, 84], 0.045)),
   jingle("timer", 0.5, -16, phrase("woodblock", [84, 77], 0.22, { hold: 0.06 })),
@@ -39,7 +45,7 @@ export default [
     phrase("glockenspiel", [96, 91, 87, 84], 0.05, { force: 60 }),
     phrase("pizzicato", [48, 55, 63], 0),
   ),
-  jingle("player_found", 0.6, -14, phrase("kalimba", [72, 76, 84], 0.08)),
+  jingle("player_found", 0.6, -14, phrase("kalimba", [79, 84, 91], 0.09)),
   tune("sounds/match_making_sfx.mp3", {
     seconds: 1.2,
     peak: -22,

@@ -38,10 +38,6 @@ Skeleton* cardBack() { return looping(usersDeck(), "Card_Idle"); }
 
 Skeleton* usersDeck() { return deckSkeleton(deckSkin(playerNumber(PlayerDetailVO::kInventorySelectedCard))); }
 
-int Card::fetchCardPoint(int house, int rank) {
-    return rank < 0 ? 0 : entryAt(game().cardsConfig, fetchCardId(house, rank))["point"].asInt();
-}
-
 Card::Card(int cardId, Size size, bool shadow) : GameWidget(cardAssetList, size), cardId(cardId), hasShadow(shadow) {
     setCascadeOpacity(true);
 }

@@ -26,8 +26,6 @@ public:
     static int fetchHouse(int cardId) { return houseOf(cardId); }
     static int fetchRank(int cardId, int house) { return cardId - kHandSize * house; }
     static int fetchCardId(int house, int rank) { return house * kHandSize + rank; }
-    /// From the configuration; 0 for a card that it does not list.
-    static int fetchCardPoint(int house, int rank);
 
     Card(int cardId, Size size, bool shadow);
 

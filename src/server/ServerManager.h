@@ -51,8 +51,6 @@ public:
     void onFetchProfile(const std::string& profileJson);
     void onGoogleLoginComplete(int status, const std::string& id, const std::string& token,
                                const std::string& authCode);
-    void onAppleLoginComplete(const std::string& name, const std::string& id, const std::string& token,
-                              const std::string& authCode);
 
     // The profile.
 
@@ -156,7 +154,6 @@ private:
     std::string fbToken;
     /// Those of the last silent sign-in, as the service takes them.
     ValueMap googleCredentials;
-    ValueMap appleCredentials;
 
     Callback loginCallback;
     /// Takes every social answer until the next `loginAs`.

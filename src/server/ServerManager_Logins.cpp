@@ -81,15 +81,6 @@ void ServerManager::onGoogleLoginComplete(int status, const std::string& id, con
     answer(silentLoginCallback, ERROR_CODE_OK, toJson(credentials));
 }
 
-void ServerManager::onAppleLoginComplete(const std::string& name, const std::string& id, const std::string& token,
-                                         const std::string& authCode) {
-    const ValueMap credentials{
-        {"appleName", name}, {"appleId", id}, {"appleToken", token}, {"appleAuthCode", authCode}};
-    if (!silentLoginCallback) return sendLogin(credentials);
-    appleCredentials = credentials;
-    answer(silentLoginCallback, ERROR_CODE_OK, "");
-}
-
 // The login itself.
 
 void ServerManager::doLoginGuest() {
@@ -135,7 +126,6 @@ void ServerManager::doLoginMerge(Mode mode, const std::string& profileSocialId, 
 
     ValueMap body = mode == MODE_FACEBOOK ? facebookCredentials()
                     : mode == MODE_GOOGLE ? googleCredentials
-                    : mode == MODE_APPLE  ? appleCredentials
                                           : ValueMap{};
     const bool isSocial = mode >= MODE_FACEBOOK && mode <= MODE_APPLE;
     if (isSocial && body[kIdKeys[mode]].asString() == profileSocialId) return answer(callback, ERROR_CODE_OK, "{}");

@@ -1,8 +1,7 @@
 #include "tutorial/NewFTUEGamePlay.h"
 
 #include "cards/CardOrder.h"
-#include "cards/common/TablePicture.h"
-#include "core/screen/Dealer.h"
+#include "cards/common/ComputerTable.h"
 #include "core/screen/Guidance.h"
 #include "framework/ZSerialisationUtil.h"
 #include "lobby/NoInternetPopup.h"
@@ -17,7 +16,6 @@ namespace {
 const ZLayer::AssetDescriptor newftueGameAssetList{
     .plistList = {"FTUE/FTUE_UI.plist", "GameplayScene/GameplayScene.plist"}};
 
-constexpr TextStyle kButtonCaption{.size = 40};
 constexpr TextStyle kSkipCaption{.size = 40, .outline = {{134, 52, 4}, 3}};
 
 constexpr int kPileZOrder = 0;
@@ -92,14 +90,7 @@ Node* NewFTUEGamePlay::buildTablePart(const ZLayer::LayoutData& element) {
         if (element.is("Button2", name))
             return add(ZLayer::ZButton::createSpriteZButton(element.folder, frame, nullptr), element);
     }
-    if (element.is("Label", "chatBtnLbl")) return add(label("CHAT", kButtonCaption), element);
-    if (element.is("Label", "emojiBtnLbl")) return add(label("EMOJI", kButtonCaption), element);
-    if (element.is("Rect", "playerCards")) hand.playerCardsPos = element.position;
-    if (element.is("Rect", "table")) {
-        addTablePicture(this, element);
-        addChild(Dealer::atTable());
-    }
-    return nullptr;
+    return buildComputerTablePart(this, hand, element);
 }
 
 Node* NewFTUEGamePlay::buildGuidancePart(const ZLayer::LayoutData& element) {

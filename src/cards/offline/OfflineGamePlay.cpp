@@ -1,12 +1,11 @@
 #include "cards/offline/OfflineGamePlay.h"
 
-#include "cards/common/TablePicture.h"
+#include "cards/common/ComputerTable.h"
 #include "cards/lobby/OfflineLobby.h"
 #include "cards/offline/OfflineBidSelectPopup.h"
 #include "cards/offline/OfflineProfileWidget.h"
 #include "cards/offline/OfflineRoundOverPopup.h"
 #include "core/screen/Ads.h"
-#include "core/screen/Dealer.h"
 #include "lobby/MainLobby.h"
 #include "server/ServerManager.h"
 #include "server/SocketManager.h"
@@ -21,7 +20,6 @@ const ZLayer::AssetDescriptor offlineGameAssetList{
     .plistList = {"FTUE/FTUE_UI.plist", "GameplayScene/GameplayScene.plist"}};
 
 constexpr float kFirstDealDelay = 2;
-constexpr TextStyle kButtonCaption{.size = 40};
 /// What the service is told of a game that the user left.
 constexpr int kRankOfLeaver = 5;
 
@@ -73,14 +71,7 @@ Node* OfflineGamePlay::CreateCustomLayoutObject(ZLayer::LayoutData element) {
     if (element.is("Button2", "btnChat"))
         return add(spriteButton(element, &OfflineGamePlay::HD_onChatBtnClick), element);
     if (element.is("Button2", "btnSmiley")) return add(spriteButton(element, nullptr), element);
-    if (element.is("Label", "chatBtnLbl")) return add(label("CHAT", kButtonCaption), element);
-    if (element.is("Label", "emojiBtnLbl")) return add(label("EMOJI", kButtonCaption), element);
-    if (element.is("Rect", "playerCards")) hand.playerCardsPos = element.position;
-    if (element.is("Rect", "table")) {
-        addTablePicture(this, element);
-        addChild(Dealer::atTable());
-    }
-    return nullptr;
+    return buildComputerTablePart(this, hand, element);
 }
 
 void OfflineGamePlay::onExit() {
