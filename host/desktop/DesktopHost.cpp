@@ -78,10 +78,18 @@ void DesktopHost::openAppStore(const std::string& link) {
     if (!display().openUrl(storeAddressOf(link))) showToast("The store page cannot be opened");
 }
 
+void DesktopHost::openShareWindow(const std::string&, const std::string& message) {
+    copyToClipboard(message, "Copied to the clipboard");
+}
+
+void DesktopHost::shareLogFile(const std::string& path) {
+    copyToClipboard(path, "The file's path is on the clipboard");
+}
+
 void DesktopHost::genricShare(const std::string& json, ShareType type) {
     const ValueMap share = parse(json);
     const std::string message = share["msg"].asString();
-    if (type != ZNative::SHARE_TYPE_SCREENSHOT) return copyToClipboard(message, "Copied to the clipboard");
+    if (type != ZNative::SHARE_TYPE_SCREENSHOT) return openShareWindow(share["title"].asString(), message);
     copyToClipboard(message + "\n" + share["filePath"].asString(),
                     "The message and the picture's path are on the clipboard");
 }
@@ -102,6 +110,7 @@ void DesktopHost::showAds(AdNetwork network, AdType adType, Tarlow::RewardVideoP
     ads_.show({network, adType}, placement);
 }
 
+bool DesktopHost::isAppleSignInAvailable() { return false; }
 void DesktopHost::signInUser() { accounts_.signInWithGoogle(); }
 void DesktopHost::signOutUser() { log("device", "signs out of Google"); }
 void DesktopHost::facebookCallFor(const std::string& json) { accounts_.runFacebookCommand(parse(json)); }
@@ -141,6 +150,9 @@ void DesktopHost::logEvent(const std::string& name, const std::string& value, co
 void DesktopHost::appsFlyerEvent(const std::string& json) { log("attribution", json); }
 void DesktopHost::setFirebaseUserId(const std::string& userId) { log("crash", "user=" + userId); }
 void DesktopHost::sendFirebaseLog(const std::string& line) { log("crash", line); }
+void DesktopHost::setFirebaseCustomKeys(const std::string& key, const std::string& value) {
+    log("crash", key + "=" + value);
+}
 
 bool DesktopHost::isGDPRCountry() { return false; }
 void DesktopHost::requestConsentPopup() { log("consent", "not needed"); }

@@ -30,6 +30,8 @@ public:
     void resetNotificationData() override;
     void doVibrate() override;
     void openAppStore(const std::string& link) override;
+    void openShareWindow(const std::string& title, const std::string& message) override;
+    void shareLogFile(const std::string& path) override;
 
     void initAds(AdNetwork network, const std::string& appId) override;
     void loadAds(AdNetwork network, AdType adType, const std::string& adUnitId) override;
@@ -37,6 +39,7 @@ public:
     void hideAds(AdNetwork network, AdType adType) override;
     bool isAdsLoaded(AdNetwork network, AdType adType) override;
 
+    bool isAppleSignInAvailable() override;
     void signInUser() override;
     void signOutUser() override;
 
@@ -53,6 +56,7 @@ public:
     void appsFlyerEvent(const std::string& json) override;
     void setFirebaseUserId(const std::string& userId) override;
     void sendFirebaseLog(const std::string& line) override;
+    void setFirebaseCustomKeys(const std::string& key, const std::string& value) override;
 
     bool isGDPRCountry() override;
     void requestConsentPopup() override;

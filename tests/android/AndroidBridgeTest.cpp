@@ -41,6 +41,8 @@ TEST_F(AndroidBridgeTest, RequestsReachTheirMethodsWithTheirArguments) {
         {[&] { bridge.resetNotificationData(); }, "resetNotificationData"},
         {[&] { bridge.doVibrate(); }, "doVibrate"},
         {[&] { bridge.openAppStore(""); }, "openAppStore|"},
+        {[&] { bridge.openShareWindow("a", "b"); }, "openShareWindow|a|b"},
+        {[&] { bridge.shareLogFile("a"); }, "shareLogFile|a"},
         {[&] { bridge.initAds(AD_NETWORK_UNITY, "a"); }, "initAds|2|a"},
         {[&] { bridge.loadAds(AD_NETWORK_ADMOB, AD_TYPE_INTERSTITIAL, "a"); }, "loadAds|1|4|a"},
         {[&] { bridge.showAds(AD_NETWORK_ADMOB, AD_TYPE_REWARDED, Tarlow::REWARD_PLACEMENT_INVENTORY); },
@@ -59,6 +61,7 @@ TEST_F(AndroidBridgeTest, RequestsReachTheirMethodsWithTheirArguments) {
         {[&] { bridge.appsFlyerEvent("{}"); }, "appsFlyerEvent|{}"},
         {[&] { bridge.setFirebaseUserId("a"); }, "setFirebaseUserId|a"},
         {[&] { bridge.sendFirebaseLog("a"); }, "sendFirebaseLog|a"},
+        {[&] { bridge.setFirebaseCustomKeys("a", "b"); }, "setFirebaseCustomKeys|a|b"},
         {[&] { bridge.requestConsentPopup(); }, "requestConsentPopup"},
         {[&] { bridge.revokePrivacyPolicy(); }, "revokePrivacyPolicy"},
     };
@@ -81,6 +84,7 @@ TEST_F(AndroidBridgeTest, QuestionsGetTheHostsAnswers) {
     EXPECT_TRUE(bridge.isLocalNotificationSchedule(5));
     EXPECT_EQ(lastCall(), "isLocalNotificationSchedule|5");
     EXPECT_TRUE(bridge.isGDPRCountry());
+    EXPECT_FALSE(bridge.isAppleSignInAvailable());
     EXPECT_EQ(lastCall(), "isGDPRCountry");
 }
 

@@ -26,6 +26,8 @@ public class AppActivity {
     static void resetNotificationData() { hear("resetNotificationData"); }
     static void doVibrate() { hear("doVibrate"); }
     static void openAppStore(String link) { hear("openAppStore", link); }
+    static void openShareWindow(String title, String message) { hear("openShareWindow", title, message); }
+    static void shareLogFile(String path) { hear("shareLogFile", path); }
     static void initAds(int network, String appId) { hear("initAds", network, appId); }
     static void loadAds(int network, int adType, String adUnitId) { hear("loadAds", network, adType, adUnitId); }
     static void showAds(int network, int adType, int placement) { hear("showAds", network, adType, placement); }
@@ -47,6 +49,7 @@ public class AppActivity {
     static void appsFlyerEvent(String json) { hear("appsFlyerEvent", json); }
     static void setFirebaseUserId(String userId) { hear("setFirebaseUserId", userId); }
     static void sendFirebaseLog(String line) { hear("sendFirebaseLog", line); }
+    static void setFirebaseCustomKeys(String key, String value) { hear("setFirebaseCustomKeys", key, value); }
     static boolean isGDPRCountry() { hear("isGDPRCountry"); return true; }
     static void requestConsentPopup() { hear("requestConsentPopup"); }
     static void revokePrivacyPolicy() { hear("revokePrivacyPolicy"); }

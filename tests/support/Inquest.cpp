@@ -75,7 +75,7 @@ private:
         const auto print = [](const auto&... entries) {
             ((std::cout << "host " << testing::PrintToString(entries) << '\n'), ...);
         };
-        print(host_.events, host_.attributionEvents, host_.crashUserId, host_.crashLines);
+        print(host_.events, host_.attributionEvents, host_.crashUserId, host_.crashLines, host_.crashKeys);
         for (const auto& [id, reminder] : host_.reminders) print(reminder.title);
     }
 

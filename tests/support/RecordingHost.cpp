@@ -33,6 +33,11 @@ void RecordingHost::displayToast(const std::string& text) { toasts.push_back(tex
 
 void RecordingHost::openAppStore(const std::string& link) { storePages.push_back(link); }
 void RecordingHost::genricShare(const std::string& json, ShareType type) { shares.push_back({type, parse(json)}); }
+void RecordingHost::shareLogFile(const std::string& path) { shares.push_back({SHARE_TYPE_TEXT, {{"filePath", path}}}); }
+
+void RecordingHost::openShareWindow(const std::string& title, const std::string& message) {
+    shares.push_back({SHARE_TYPE_TEXT, {{"title", title}, {"msg", message}}});
+}
 
 void RecordingHost::initAds(AdNetwork network, const std::string& appId) { startedNetworks[network] = appId; }
 void RecordingHost::hideAds(AdNetwork, AdType adType) { visibleBanners.erase(adType); }
@@ -55,6 +60,7 @@ void RecordingHost::showAds(AdNetwork network, AdType adType, Tarlow::RewardVide
     }
 }
 
+bool RecordingHost::isAppleSignInAvailable() { return false; }
 void RecordingHost::signOutUser() { ++signOuts; }
 
 void RecordingHost::signInUser() {
@@ -115,6 +121,7 @@ void RecordingHost::logEvent(const std::string& name, const std::string& value, 
 void RecordingHost::appsFlyerEvent(const std::string& json) { attributionEvents.push_back(json); }
 void RecordingHost::setFirebaseUserId(const std::string& userId) { crashUserId = userId; }
 void RecordingHost::sendFirebaseLog(const std::string& line) { crashLines.push_back(line); }
+void RecordingHost::setFirebaseCustomKeys(const std::string& key, const std::string& value) { crashKeys[key] = value; }
 
 bool RecordingHost::isGDPRCountry() { return needsConsent; }
 void RecordingHost::requestConsentPopup() { ++consentRequests; }

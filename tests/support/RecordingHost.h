@@ -94,6 +94,7 @@ public:
     std::vector<engine::ValueMap> billingCommands;
     std::vector<std::string> attributionEvents;
     std::vector<std::string> crashLines;
+    std::map<std::string, std::string> crashKeys;
     std::string crashUserId;
     int vibrations = 0;
     int signIns = 0;
@@ -115,6 +116,8 @@ private:
     void resetNotificationData() override;
     void doVibrate() override;
     void openAppStore(const std::string& link) override;
+    void openShareWindow(const std::string& title, const std::string& message) override;
+    void shareLogFile(const std::string& path) override;
 
     void initAds(AdNetwork network, const std::string& appId) override;
     void loadAds(AdNetwork network, AdType adType, const std::string& adUnitId) override;
@@ -122,6 +125,7 @@ private:
     void hideAds(AdNetwork network, AdType adType) override;
     bool isAdsLoaded(AdNetwork network, AdType adType) override;
 
+    bool isAppleSignInAvailable() override;
     void signInUser() override;
     void signOutUser() override;
 
@@ -138,6 +142,7 @@ private:
     void appsFlyerEvent(const std::string& json) override;
     void setFirebaseUserId(const std::string& userId) override;
     void sendFirebaseLog(const std::string& line) override;
+    void setFirebaseCustomKeys(const std::string& key, const std::string& value) override;
 
     bool isGDPRCountry() override;
     void requestConsentPopup() override;

@@ -96,6 +96,14 @@ void Native::openAppStore(const std::string& link) {
     if (nativeObject) nativeObject->openAppStore(link);
 }
 
+void Native::openShareWindow(const std::string& title, const std::string& message) {
+    if (nativeObject) nativeObject->openShareWindow(title, message);
+}
+
+void Native::shareLogFile(const std::string& path) {
+    if (nativeObject) nativeObject->shareLogFile(path);
+}
+
 void Native::showAds(AdNetwork network, AdType adType, Tarlow::RewardVideoPlacement placement) {
     if (nativeObject) nativeObject->showAds(network, adType, placement);
 }
@@ -103,6 +111,8 @@ void Native::showAds(AdNetwork network, AdType adType, Tarlow::RewardVideoPlacem
 void Native::hideAds(AdNetwork network, AdType adType) {
     if (nativeObject) nativeObject->hideAds(network, adType);
 }
+
+bool Native::isAppleSignInAvailable() { return nativeObject && nativeObject->isAppleSignInAvailable(); }
 
 void Native::signInUser() {
     if (nativeObject) nativeObject->signInUser();
@@ -155,6 +165,10 @@ void Native::setFirebaseUserId(const std::string& userId) {
 
 void Native::sendFirebaseLog(const std::string& line) {
     if (nativeObject) nativeObject->sendFirebaseLog(line);
+}
+
+void Native::setFirebaseCustomKeys(const std::string& key, const std::string& value) {
+    if (nativeObject) nativeObject->setFirebaseCustomKeys(key, value);
 }
 
 bool Native::isGDPRCountry() { return nativeObject && nativeObject->isGDPRCountry(); }

@@ -41,7 +41,9 @@ public:
 
     /// An empty link is the game's own page.
     void openAppStore(const std::string& link);
+    void openShareWindow(const std::string& title, const std::string& message);
     void genricShare(const std::string& json, ShareType type);
+    void shareLogFile(const std::string& path);
 
     // Ads. Screens reach them through core/screen/Ads.h.
 
@@ -59,6 +61,7 @@ public:
 
     // Accounts and billing.
 
+    bool isAppleSignInAvailable();
     /// With Google.
     void signInUser();
     void signOutUser();
@@ -83,6 +86,7 @@ public:
     void appsFlyerEvent(const std::string& json);
     void setFirebaseUserId(const std::string& userId);
     void sendFirebaseLog(const std::string& line);
+    void setFirebaseCustomKeys(const std::string& key, const std::string& value);
 
     // Privacy consent.
 

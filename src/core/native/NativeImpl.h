@@ -23,6 +23,8 @@ public:
     virtual void resetNotificationData() = 0;
     virtual void doVibrate() = 0;
     virtual void openAppStore(const std::string& link) = 0;
+    virtual void openShareWindow(const std::string& title, const std::string& message) = 0;
+    virtual void shareLogFile(const std::string& path) = 0;
 
     virtual void initAds(AdNetwork network, const std::string& appId) = 0;
     virtual void loadAds(AdNetwork network, AdType adType, const std::string& adUnitId) = 0;
@@ -30,6 +32,7 @@ public:
     virtual void hideAds(AdNetwork network, AdType adType) = 0;
     virtual bool isAdsLoaded(AdNetwork network, AdType adType) = 0;
 
+    virtual bool isAppleSignInAvailable() = 0;
     virtual void signInUser() = 0;
     virtual void signOutUser() = 0;
 
@@ -46,6 +49,7 @@ public:
     virtual void appsFlyerEvent(const std::string& json) = 0;
     virtual void setFirebaseUserId(const std::string& userId) = 0;
     virtual void sendFirebaseLog(const std::string& line) = 0;
+    virtual void setFirebaseCustomKeys(const std::string& key, const std::string& value) = 0;
 
     virtual bool isGDPRCountry() = 0;
     virtual void requestConsentPopup() = 0;

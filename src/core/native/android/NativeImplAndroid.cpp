@@ -24,6 +24,12 @@ void NativeImplAndroid::doVibrate() { activity.tell("doVibrate"); }
 
 void NativeImplAndroid::openAppStore(const std::string& link) { activity.tell("openAppStore", link); }
 
+void NativeImplAndroid::openShareWindow(const std::string& title, const std::string& message) {
+    activity.tell("openShareWindow", title, message);
+}
+
+void NativeImplAndroid::shareLogFile(const std::string& path) { activity.tell("shareLogFile", path); }
+
 void NativeImplAndroid::initAds(AdNetwork network, const std::string& appId) {
     activity.tell("initAds", network, appId);
 }
@@ -41,6 +47,8 @@ void NativeImplAndroid::hideAds(AdNetwork network, AdType adType) { activity.tel
 bool NativeImplAndroid::isAdsLoaded(AdNetwork network, AdType adType) {
     return activity.ask("isAdsLoaded", false, network, adType);
 }
+
+bool NativeImplAndroid::isAppleSignInAvailable() { return false; }
 
 void NativeImplAndroid::signInUser() { activity.tell("signInUser"); }
 
@@ -76,6 +84,10 @@ void NativeImplAndroid::appsFlyerEvent(const std::string& json) { activity.tell(
 void NativeImplAndroid::setFirebaseUserId(const std::string& userId) { activity.tell("setFirebaseUserId", userId); }
 
 void NativeImplAndroid::sendFirebaseLog(const std::string& line) { activity.tell("sendFirebaseLog", line); }
+
+void NativeImplAndroid::setFirebaseCustomKeys(const std::string& key, const std::string& value) {
+    activity.tell("setFirebaseCustomKeys", key, value);
+}
 
 bool NativeImplAndroid::isGDPRCountry() { return activity.ask("isGDPRCountry", false); }
 
