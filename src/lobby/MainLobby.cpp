@@ -92,6 +92,8 @@ bool MainLobby::isFirstVisit() {
 
 void MainLobby::AssetsLoaded() {
     GameScene::AssetsLoaded();
+    // The countdowns stood still since this lobby was last shown; one that ran out meanwhile ends as it does here.
+    const bool hasRewardRunOut = catchUpOnRewards();
     LoadLayout("MainLobby");
     LoadLayout("Offline/OfflineMode", "FTUE_UI");
     updateUIFromGetProfile();
@@ -111,6 +113,7 @@ void MainLobby::AssetsLoaded() {
         game().playerVO->setValueFor(PlayerDetailVO::kIsLoginReward, false);
         updateButtonsIfUserConnected(false);
     }
+    if (hasRewardRunOut) fetchDueRewards();
     sockets().challengeRequestListener.assign(this, &MainLobby::onFrdChallengeReqListener);
     sockets().frdSendRequestListener.assign(this, &MainLobby::onFrdSendReqListener);
     sockets().frdAckRequestListener.assign(this, &MainLobby::onFrdAckReqListener);
@@ -126,10 +129,10 @@ void MainLobby::onGameInterrupt(bool resumed) {
     if (auto* board = dynamic_cast<Leaderboard*>(popups().getPopupWithId(POPUP_ID_LEADERBOARD)))
         board->onGameInterrupt(resumed);
     if (!resumed) {
-        interruptTime = GameController::currentTimeMillis();
-    } else if (const std::optional<double> leftAt = std::exchange(interruptTime, {})) {
+        isInterrupted = true;
+    } else if (std::exchange(isInterrupted, false)) {
         // Offline, the fresh profile corrects the countdowns.
-        if (isUserConnected()) updateTimerAfterIntruption(wholeSecondsSince(*leftAt));
+        if (isUserConnected()) updateTimerAfterIntruption(rewardTimeAway());
     }
 }
 

@@ -97,6 +97,9 @@ private:
     void changeFreeCoinsTime();
     void changeLuckySpinTime();
     void onRewardDue(const RewardButton& reward);
+    void fetchDueRewards();
+    /// Takes the time that the countdowns stood still off them. True when one of them ran out in it.
+    bool catchUpOnRewards();
     void onProfileFetchedForFreeCoins(ErrorCode code);
     void refreshFreeCoinCounter();
     void refreshLuckySpinCounter();
@@ -152,8 +155,8 @@ private:
 
     ZLayer::ZButton::Callback retryCallback;
     SilentLogin silentLogin;
-    /// When the app went to the background, while it is there.
-    std::optional<double> interruptTime;
+    /// While the app is in the background.
+    bool isInterrupted = false;
     std::optional<int> presentedCrownId;
 
     std::vector<Node*> onlineControls;

@@ -1,4 +1,7 @@
 // The lucky wheel's and the free coins' icons, counters and countdowns.
+#include <algorithm>
+#include <array>
+
 #include "core/screen/Countdown.h"
 #include "lobby/LobbyParts.h"
 #include "lobby/MainLobby.h"
@@ -146,6 +149,10 @@ void MainLobby::changeLuckySpinTime() {
 
 void MainLobby::onRewardDue(const RewardButton& reward) {
     stopCountdown(reward.timerNode);
+    fetchDueRewards();
+}
+
+void MainLobby::fetchDueRewards() {
     // A reconnection is fetching the profile already, and a second request would take its answer away.
     if (!sockets().isConnected() && isLoaderShown()) return;
     server().getProfile(ifAlive(this, &MainLobby::onProfileFetchedForFreeCoins));
@@ -185,6 +192,16 @@ void MainLobby::restartLuckySpin() {
     }
     startTicking(spinWheel);
     changeLuckySpinTime();
+}
+
+bool MainLobby::catchUpOnRewards() {
+    const int away = rewardTimeAway();
+    const bool runsOut = std::ranges::any_of(std::array{spinWheel.timeKey, freeCoins.timeKey}, [away](const char* key) {
+        const int left = playerNumber(key);
+        return left >= 1 && left <= away;
+    });
+    updateTimerAfterIntruption(away);
+    return runsOut;
 }
 
 void MainLobby::updateTimerAfterIntruption(int seconds) {

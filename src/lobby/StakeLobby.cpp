@@ -44,11 +44,7 @@ void StakeLobby::AssetsLoaded() {
 }
 
 void StakeLobby::onGameInterrupt(bool isBack) {
-    if (!isBack) {
-        interruptTime = GameController::currentTimeMillis();
-    } else if (const std::optional<double> leftAt = std::exchange(interruptTime, {})) {
-        takeTimeAwayOffRewards(wholeSecondsSince(*leftAt));
-    }
+    if (isBack) catchUpOnRewardTimes();
 }
 
 void StakeLobby::onExit() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "core/screen/Screen.h"
 #include "engine/ui/ScrollView.h"
 #include "lobby/Stakes.h"
@@ -49,7 +47,6 @@ private:
     Look look;
     ScrollView* tileScrollView = nullptr;
     Label* roundsTitleLabel = nullptr;
-    std::optional<double> interruptTime;
 };
 
 }  // namespace Tarlow

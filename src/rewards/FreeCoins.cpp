@@ -5,6 +5,7 @@
 #include "core/screen/Countdown.h"
 #include "engine/scene/ClipNode.h"
 #include "lobby/MainLobby.h"
+#include "lobby/TimeAway.h"
 #include "rewards/CoinsCell.h"
 #include "rewards/RewardParts.h"
 #include "server/Reply.h"
@@ -38,6 +39,8 @@ int nextRow() { return playerNumber(PlayerDetailVO::kFreeCoinAdsViewed); }
 /// What a claim changes beyond the ladder. Gives the row that it paid.
 int recordClaim(const Value& data) {
     const int paid = nextRow();
+    // The spin's countdown keeps the time it has stood still.
+    catchUpOnRewardTimes();
     game().playerVO->setValueFor(PlayerDetailVO::kFreeCoinTimeLeft, data["freeCoinTimeLeft"].asInt());
     game().playerVO->setValueFor(PlayerDetailVO::kFreeCoinAdsViewed, paid + 1);
     if (auto* lobby = currentSceneAs<MainLobby>()) lobby->refreshComponents(REMINDER_FREE_COINS);

@@ -5,6 +5,7 @@
 #include "core/screen/Texts.h"
 #include "lobby/Hud.h"
 #include "lobby/MainLobby.h"
+#include "lobby/TimeAway.h"
 #include "rewards/RewardParts.h"
 #include "server/Reply.h"
 #include "server/ServerManager.h"
@@ -206,6 +207,8 @@ void LuckySpin::onLuckySpinClaim(ErrorCode code, const std::string& json) {
 
     const Value data = dataOf(json);
     playCoinAnimation(visibleCentre(), data["coins"].asInt());
+    // The free coins countdown keeps the time it has stood still.
+    catchUpOnRewardTimes();
     for (const char* key : {PlayerDetailVO::kDailySpinTimeLeft, PlayerDetailVO::kDailySpinAdsLeft})
         game().playerVO->setValueFor(key, data[key].asInt());
     if (auto* lobby = currentSceneAs<MainLobby>()) lobby->refreshComponents(REMINDER_LUCKY_SPIN);

@@ -23,6 +23,7 @@ constexpr int kFreeCoinsNotification = 2;
 
 void adoptProfile(const ValueMap& profile) {
     game().playerVO = std::make_unique<Tarlow::PlayerDetailVO>(Tarlow::PlayerDetailVO::kPlayerName, profile);
+    game().playerVO->rewardTimesTrueAt = GameController::currentTimeMillis();
     game().playerVO->saveDataLocally();
     game().setLocalNotificationFor(kFreeCoinsNotification, profile["freeCoinTimeLeft"].asInt());
     game().setLocalNotificationFor(kDailySpinNotification, profile["dailySpinTimeLeft"].asInt());

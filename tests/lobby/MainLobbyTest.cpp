@@ -9,6 +9,7 @@
 namespace Tarlow {
 namespace {
 
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -162,6 +163,26 @@ TEST_F(MainLobbyTest, AClaimRestartsItsCountdownWhichAllowsForTimeAway) {
     clock.advance(30 * 86400);
     runningEngine().setInBackground(false);
     EXPECT_EQ(player("dailySpinTimeLeft"), 578 - 30 * 86400);
+}
+
+TEST_F(MainLobbyTest, TheCountdownsGoOnWhileAnotherLobbyIsShown) {
+    arriveInLobby();
+    const double now = GameController::currentTimeMillis();
+    changeAccount({{"spin", ValueMap{{"dueAt", now + 7200e3}, {"videos", 3}}},
+                   {"ladder", ValueMap{{"resetsAt", now + 1800e3}, {"steps", 5}}}});
+    tap("online");
+    waitFor("First Place");
+    jump(3600);
+    tap("btn_back");
+    waitForLobby();
+
+    const int spinLeft = player("dailySpinTimeLeft");
+    EXPECT_NEAR(spinLeft, 3600, 2);
+    EXPECT_THAT(textOf("coinTimer2"),
+                AnyOf(GameController::getDisplayTime(spinLeft), GameController::getDisplayTime(spinLeft + 1)));
+    // The free coins ran out meanwhile, and the service has a fresh ladder by now.
+    EXPECT_TRUE(sees("freecoinavailable"));
+    EXPECT_EQ(textOf("freeCoinCounter"), "5");
 }
 
 TEST_F(MainLobbyTest, AfterTheTutorialOnlyTheQuickGameCanBeTapped) {

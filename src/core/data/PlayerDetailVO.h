@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/ZBasicVO.h"
 
 namespace Tarlow {
@@ -16,6 +18,10 @@ public:
         setValueFor(kPointsTable, "[]");
         setValueFor(kLastGamePlayer, "[]");
     }
+
+    /// When the reward countdowns last held the time that was really left, as a `GameController::currentTimeMillis`;
+    /// empty while that is not known. Kept beside the values, never in the player's file.
+    std::optional<double> rewardTimesTrueAt;
 
     // Identity and account.
     static constexpr const char* kName = "name";

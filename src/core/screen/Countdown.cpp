@@ -34,6 +34,7 @@ int tickCountdown(Label* countdown, const TimeFormat& format) {
 int tickPlayerCountdown(Label* countdown, const char* playerKey, const TimeFormat& format) {
     const int seconds = tickCountdown(countdown, format);
     game().playerVO->setValueFor(playerKey, countdown->getTag());
+    game().playerVO->rewardTimesTrueAt = GameController::currentTimeMillis();
     return seconds;
 }
 

@@ -24,7 +24,7 @@ bool isCountdownRunning(const Label* countdown);
 
 /// Shows the seconds left and returns them; the label is left with one fewer.
 int tickCountdown(Label* countdown, const TimeFormat& format = {});
-/// The same for a time of the player's, whose value under `playerKey` follows the label.
+/// The same for one of the player's reward times, whose value under `playerKey` follows the label and is true from now.
 int tickPlayerCountdown(Label* countdown, const char* playerKey, const TimeFormat& format = {});
 
 }  // namespace Tarlow
