@@ -1,17 +1,4 @@
-import {
-  anchored,
-  art,
-  badge,
-  box,
-  element,
-  layout,
-  lettering,
-  sheet,
-  stroked,
-  texts,
-  tones,
-  vertical,
-} from "../kit/index.mjs";
+import { anchored, art, badge, box, element, layout, sheet, stroked, texts, tones, vertical } from "../kit/index.mjs";
 import { hudElement } from "../Hud/Hud.mjs";
 import { BAR_X, CAPTION_Y, ICON_Y, backdrop, featureButtons, logo, playStrip } from "./lounge.mjs";
 
@@ -33,12 +20,8 @@ const pills = (x, index, available) => [
   element("Label", `coinTimer${index}`, x + 60, CAPTION_Y, 124, 40),
 ];
 
-const newTag = art(
-  76,
-  36,
-  box(76, 36, 2, 14, vertical(tones.green.light, tones.green.base), stroked("#fff", 3)),
-  lettering(38, 18, "NEW", 24, "#fff", stroked(tones.green.lip, 4)),
-);
+// The lobby letters it, in the player's language.
+const newTag = art(76, 36, box(76, 36, 2, 14, vertical(tones.green.light, tones.green.base), stroked("#fff", 3)));
 
 export default [
   layout("MainLobby", [
@@ -72,6 +55,7 @@ export default [
   texts({
     "NEXT-": "अगला-",
     Available: "उपलब्ध",
+    NEW: "नया",
     "Let's play your first Game!": "चलिए, अपना पहला गेम खेलें!",
     "Can't join since room does not exist!": "यह रूम मौजूद नहीं है, इसलिए आप जुड़ नहीं सकते!",
     "Can't join since room is full!": "यह रूम भर चुका है, इसलिए आप जुड़ नहीं सकते!",

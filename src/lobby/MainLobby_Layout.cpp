@@ -17,6 +17,7 @@ constexpr float kArenaGlintPause = 3;
 constexpr float kArenaHopPause = 2;
 constexpr float kArenaHopTime = 0.25f;
 constexpr Vec2 kArenaHop{0, 10};
+constexpr TextStyle kNewTag{.size = 24, .box = {68, 30}, .shrinks = true, .outline = {{19, 103, 19}, 3}};
 
 /// In the button's upper right corner.
 Node* addExclamationMark(Node* button, float inset) {
@@ -110,7 +111,9 @@ Node* MainLobby::addArenaPart(const ZLayer::LayoutData& element) {
     if (element.is("Rect", "arenaNew") && !playerFlag(PlayerDetailVO::kArenaIconClicked)) {
         arenaButton->runAction(forever(
             sequence(delay(kArenaHopPause), moveBy(kArenaHopTime, kArenaHop), moveBy(kArenaHopTime, -kArenaHop))));
-        return arenaNewTag = onButton(sprite(element));
+        Sprite* tag = onButton(sprite(element));
+        addTo(tag, label("NEW", kNewTag), tag->getContentSize().centre());
+        return arenaNewTag = tag;
     }
     return nullptr;
 }

@@ -1,5 +1,6 @@
 #include "lobby/StakeLobby.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/screen/Ads.h"
@@ -66,16 +67,21 @@ Node* StakeLobby::CreateCustomLayoutObject(ZLayer::LayoutData element) {
 }
 
 Node* StakeLobby::addRow(const ZLayer::LayoutData& element) {
-    // It starts clear of a cut-out on the left, and runs off the right edge: any tile can be pulled out from there.
+    // It runs from the edge of the safe area, clear of a cut-out, off the right edge of the screen: a scrolled tile is
+    // cut by an edge of the screen and not short of one. The tiles still start where the element's left edge was.
     const float cutOutWidth = visibleSize().width - stage().safeArea().size.width;
     const Size size = element.size + Size{extraWidth() - cutOutWidth, 0};
-    return tileScrollView = add(scrollStrip(size, look.bar), element.position + Vec2{cutOutWidth / 2, 0});
+    const float left = element.position.x + cutOutWidth / 2 - size.width / 2;
+    rowIndent = std::max(left - stage().safeArea().origin.x, 0.f);
+    const Size strip = size + Size{rowIndent, 0};
+    return tileScrollView = add(scrollStrip(strip, look.bar), {left - rowIndent + strip.width / 2, element.position.y});
 }
 
 void StakeLobby::setIcons(Size tileSize) {
     const ValueVector& lobbies = game().globalConfigVO->section("lobbies_config")["lobbies"].asVector();
     const Size view = tileScrollView->getContentSize();
-    float x = rowStart(static_cast<int>(lobbies.size()), tileSize.width, view.width) + tileSize.width / 2;
+    float x = rowIndent + rowStart(static_cast<int>(lobbies.size()), tileSize.width, view.width - rowIndent) +
+              tileSize.width / 2;
     for (const Value& lobby : lobbies) {
         if (!admitsPlayer(lobby)) continue;
         auto* tile = make<LobbyIcon>(lobby.asMap(), tileSize, rounds, !isGuided() || tiles.empty());

@@ -46,6 +46,8 @@ private:
 
     Look look;
     ScrollView* tileScrollView = nullptr;
+    /// How far the row's first tile stands from the strip's left edge, which lies further left than the layout's.
+    float rowIndent = 0;
     Label* roundsTitleLabel = nullptr;
 };
 

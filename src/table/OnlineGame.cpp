@@ -32,7 +32,10 @@ std::string modeName(const std::string& prefix, int gameMode) {
 }
 
 void logModeStatus(int gameMode, int rounds, int lobbyId, const std::string& outcome) {
-    const std::string prefix = modeName("", gameMode) + "_";
+    // Every mode but quick and rooms counts as classic here, a stray mode from a resume included.
+    const std::string prefix = gameMode == GAME_MODE_QUICK     ? "quick_"
+                               : gameMode == GAME_MODE_FRIENDS ? "pwf_"
+                                                               : "classic_";
     const char* length = gameMode != GAME_MODE_FRIENDS ? "" : rounds == 5 ? "classic_" : "quick_";
     const std::string event = prefix + "mode_status";
     game().logEvent(event, prefix + length + std::to_string(lobbyId) + outcome, event);

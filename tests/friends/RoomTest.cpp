@@ -237,6 +237,22 @@ TEST_F(RoomTest, AfterALostConnectionTheRoomCatchesUpOrIsLeft) {
     EXPECT_TRUE(currentSceneAs<MainLobby>());
 }
 
+TEST_F(RoomTest, ARoomLeftAfterItsSearchBeganGivesTheLobbyItsMusicBack) {
+    const std::string code = createQuickRoom();
+    join(addPlayer("Mira"), code);
+    waitFor("Mira");
+    wait(1);
+    tap("Start");
+    wait(0.5f);
+    EXPECT_THAT(sounds.looping(), ElementsAre(kSearchSound));
+
+    service.cut();
+    jump(100);
+    reconnect();
+    ASSERT_TRUE(currentSceneAs<MainLobby>());
+    EXPECT_THAT(sounds.looping(), ElementsAre("sounds/home_bgm.mp3"));
+}
+
 TEST_F(RoomTest, AGameThatBeganWithoutThePlayerCanBeRejoined) {
     Peer& mira = addPlayer("Mira");
     joinByCode(createRoom(mira));

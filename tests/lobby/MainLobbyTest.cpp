@@ -273,6 +273,13 @@ TEST_F(MainLobbyTest, ResumingARoomsGameIsLoggedWithItsLength) {
     EXPECT_EQ(scenes().currentSceneId, SCENE_ID_GAMEPLAY);
 }
 
+TEST_F(MainLobbyTest, ResumingAGameOfAnUnknownModeIsLoggedAsClassic) {
+    arriveInLobby();
+    setPlayer({{"mode", 0}, {"tableId", "table-1"}});
+    sockets().rejoinRoomListener(R"({"data": {"rounds": 5, "lobbyId": 2}})");
+    EXPECT_EQ(host.logged("classic_mode_status", "classic_2_resume"), 1);
+}
+
 TEST_F(MainLobbyTest, ALobbyThatReplacesItselfKeepsListening) {
     const WeakPtr<MainLobby> first = arriveInLobby();
     sockets().emit(EMIT_LEAVE_GAME);

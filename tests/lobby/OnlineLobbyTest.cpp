@@ -54,6 +54,10 @@ TEST_F(OnlineLobbyTest, ADragScrollsAndAStakeThatIsTooHighSeatsNobody) {
     wait(1);
     picture("LobbyIcon");
     EXPECT_EQ(chosenLobby(), -1);
+    // A scrolled tile is cut by the edges of the screen, the left one clear of a cut-out.
+    const Rect strip = find<ScrollView>()->getWorldBounds();
+    EXPECT_FLOAT_EQ(strip.origin.x, stage().safeArea().origin.x);
+    EXPECT_FLOAT_EQ(strip.right(), visibleSize().width);
 
     tap("lobby5");
     EXPECT_EQ(chosenLobby(), 5);

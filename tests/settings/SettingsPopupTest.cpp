@@ -35,6 +35,8 @@ TEST_F(SettingsPopupTest, TheSwitchesSurviveARestart) {
     openSettings();
     for (const std::string& name : switches) EXPECT_FALSE(isOn(name)) << name;
     EXPECT_THAT(sounds.looping(), IsEmpty());
+    tapAndSettle("btn_bgm");
+    EXPECT_THAT(sounds.looping(), ElementsAre("sounds/home_bgm.mp3"));
 
     // However slow the change is, the profile that brings the reminders back does not overtake it.
     service.fault("/user/settings", {{"delay", 1000}});

@@ -129,6 +129,15 @@ void PWFMatchMaking::hideJoinCode() {
 
 void PWFMatchMaking::stopSearchSound() { game().stopSounds(std::exchange(matchmakingSoundId, -1)); }
 
+/// The search silenced the lobby's music too, and the lobby starts it again only after a table.
+void PWFMatchMaking::goHome() {
+    if (isJoinCodeHidden) {
+        stopSearchSound();
+        game().playBGM("sounds/home_bgm.mp3");
+    }
+    goTo<MainLobby>(false);
+}
+
 // Handlers.
 
 void PWFMatchMaking::onStartBtnClick(ZLayer::ZButton*) {
@@ -149,7 +158,7 @@ void PWFMatchMaking::onBackKey() {
 }
 
 void PWFMatchMaking::onDismissPopup(int popupId, std::string) {
-    if (popupId == POPUP_ID_PWF_ROOM_DEL) goTo<MainLobby>(false);
+    if (popupId == POPUP_ID_PWF_ROOM_DEL) goHome();
 }
 
 // The service.
@@ -210,7 +219,7 @@ void PWFMatchMaking::onStartAnswered(bool isAccepted) {
 void PWFMatchMaking::onLeaveAnswered(bool isAccepted) {
     showLoader(false);
     popups().dismissThis(POPUP_ID_PWF_ROOM_EXIT);
-    if (isAccepted) goTo<MainLobby>(false);
+    if (isAccepted) goHome();
 }
 
 void PWFMatchMaking::onOwnerStartGame(const std::string&) {
@@ -291,12 +300,12 @@ void PWFMatchMaking::onProfileLoadComplete(ErrorCode code) {
     showLoader(false);
     if (code != ERROR_CODE_OK && code != ERROR_CODE_UNAUTHORIZED)
         return native().displayToast("No internet connection!");
-    goTo<MainLobby>(false);
+    goHome();
 }
 
 /// The room went, or its game began, while the player was away. The lobby offers to rejoin a game.
 void PWFMatchMaking::giveUpRoom() {
-    if (!isStarting) goTo<MainLobby>(false);
+    if (!isStarting) goHome();
 }
 
 }  // namespace Tarlow

@@ -61,6 +61,7 @@ private:
     void announceNewOwner(const Value& formerOwner);
     void hideJoinCode();
     void stopSearchSound();
+    void goHome();
 
     // Handlers.
     void onStartBtnClick(ZLayer::ZButton*);

@@ -20,6 +20,7 @@ constexpr float kGridMargins = 50;
 constexpr int kMarkerZOrder = 1;
 constexpr int kSocialPictureId = 0;
 constexpr float kDeckScale = 0.36f;
+constexpr int kDisabledOpacity = 120;
 
 constexpr TextStyle kTitle{.size = 36, .align = HAlign::Left, .outline = {kBlack, 1}};
 constexpr TextStyle kFigure{.size = 36, .textColour = {255, 180, 0}, .align = HAlign::Left, .shrinks = true};
@@ -121,6 +122,8 @@ Node* ProfilePanel::addInventoryButton(const ZLayer::LayoutData& element) {
         return add(greenButton("Go to Inventory", &ProfilePanel::HD_goToInevntoryBtnClick, 27), element);
     ZLayer::ZButton* button = add(greyButton("Go to Inventory", nullptr, 27), element);
     button->setEnabled(false);
+    // Grey alone is the colour of an ordinary button here; faded, it reads as one that cannot be used yet.
+    button->setOpacity(kDisabledOpacity);
     return button;
 }
 
