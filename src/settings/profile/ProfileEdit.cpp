@@ -1,5 +1,6 @@
 #include "settings/profile/ProfileEdit.h"
 
+#include "competition/ArenaParts.h"
 #include "competition/ArenaTypes.h"
 #include "core/data/PlayerRecord.h"
 #include "core/screen/Controls.h"
@@ -54,8 +55,6 @@ Progress* levelBar(const ZLayer::LayoutData& element) {
     bar->setPercentage(levelPercent(*game().playerVO));
     return bar;
 }
-
-Sprite* crownPicture(int crownId, Size size) { return sizedSprite(crownFrameName(crownId), size); }
 
 ZLayer::ZButton* countryRow(int country, Size size, ZLayer::ZButton::Callback onClick) {
     ZLayer::ZButton* row = zooming(ZLayer::ZButton::createSpriteZButton("Common", "rowBase", std::move(onClick)));
