@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
+#include "engine/render/SpriteFrame.h"
 #include "framework/AssetDescriptor.h"
 
 namespace ZLayer {
 
-/// Works through an asset list, one entry a call: images, then sheets, then sounds.
+/// Works through an asset list, one entry a call: images, then sheets, then sounds. The images are held as long as the
+/// preloader, so that a large one decodes while the rest loads, and no clean-up in between frees it.
 class Preloader {
 public:
     enum class Sounds { Preload, OnlyTakeTheirTurn, Ignore };
@@ -24,6 +27,7 @@ private:
     const AssetDescriptor& assets;
     Sounds sounds;
     std::size_t loadingIndex = 0;
+    std::vector<engine::SpriteFrame> images;
 };
 
 }  // namespace ZLayer
