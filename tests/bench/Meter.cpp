@@ -108,6 +108,12 @@ void Meter::finishFrame(Engine& engine) {
     frames_.push_back(std::exchange(coming_, {}));
 }
 
+void Meter::showFrame(Engine& engine) {
+    engine.draw();
+    window_->present();
+    glFinish();
+}
+
 std::shared_ptr<Texture> Meter::createTexture(const Image& image) { return gles_->createTexture(image); }
 
 void Meter::draw(const DrawList& list, const Rect& viewport) {
