@@ -14,7 +14,7 @@ bool Preloader::loadNext() {
     };
 
     if (const std::string* image = dueIn(assets.imageList)) {
-        images.push_back(engine::pictures().file(*image));
+        engine::pictures().file(*image);
         return true;
     }
     if (const std::string* sheet = dueIn(assets.plistList)) {

@@ -1,15 +1,12 @@
 #pragma once
 
 #include <cstddef>
-#include <vector>
 
-#include "engine/render/SpriteFrame.h"
 #include "framework/AssetDescriptor.h"
 
 namespace ZLayer {
 
-/// Works through an asset list, one entry a call: images, then sheets, then sounds. The images are held as long as the
-/// preloader, so that a large one decodes while the rest loads, and no clean-up in between frees it.
+/// Works through an asset list, one entry a call: images, then sheets, then sounds.
 class Preloader {
 public:
     enum class Sounds { Preload, OnlyTakeTheirTurn, Ignore };
@@ -27,7 +24,6 @@ private:
     const AssetDescriptor& assets;
     Sounds sounds;
     std::size_t loadingIndex = 0;
-    std::vector<engine::SpriteFrame> images;
 };
 
 }  // namespace ZLayer

@@ -1,6 +1,5 @@
 #include "table/GameplayScene.h"
 
-#include "cards/common/TablePicture.h"
 #include "core/screen/Ads.h"
 #include "engine/base/Strings.h"
 #include "lobby/MainLobby.h"
@@ -17,8 +16,7 @@
 namespace Tarlow {
 namespace {
 
-const ZLayer::AssetDescriptor sceneAssetList{.imageList = kTablePictures,
-                                             .plistList = {"PlayerInfoWidget/PlayerInfoWidget.plist",
+const ZLayer::AssetDescriptor sceneAssetList{.plistList = {"PlayerInfoWidget/PlayerInfoWidget.plist",
                                                            "GameplayScene/GameplayScene.plist", "FTUE/FTUE_UI.plist"}};
 
 /// The seats have built themselves by then.

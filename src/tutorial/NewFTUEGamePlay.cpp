@@ -15,7 +15,7 @@ namespace Tarlow {
 namespace {
 
 const ZLayer::AssetDescriptor newftueGameAssetList{
-    .imageList = kTablePictures, .plistList = {"FTUE/FTUE_UI.plist", "GameplayScene/GameplayScene.plist"}};
+    .plistList = {"FTUE/FTUE_UI.plist", "GameplayScene/GameplayScene.plist"}};
 
 constexpr TextStyle kButtonCaption{.size = 40};
 constexpr TextStyle kSkipCaption{.size = 40, .outline = {{134, 52, 4}, 3}};

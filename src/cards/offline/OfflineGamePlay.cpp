@@ -18,7 +18,7 @@ namespace Tarlow {
 namespace {
 
 const ZLayer::AssetDescriptor offlineGameAssetList{
-    .imageList = kTablePictures, .plistList = {"FTUE/FTUE_UI.plist", "GameplayScene/GameplayScene.plist"}};
+    .plistList = {"FTUE/FTUE_UI.plist", "GameplayScene/GameplayScene.plist"}};
 
 constexpr float kFirstDealDelay = 2;
 constexpr TextStyle kButtonCaption{.size = 40};
