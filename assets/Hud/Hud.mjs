@@ -2,6 +2,7 @@ import {
   anchored,
   art,
   at,
+  badge,
   bar,
   cash,
   coin,
@@ -68,6 +69,8 @@ export default [
     star: plumpStar(72),
     progressBase: well(XP_BAR.w + 8, XP_BAR.h + 8, { radius: 16 }),
     progressBar: bar(XP_BAR.w, XP_BAR.h, tones.blue),
+    indicatorOn: badge(30, tones.green),
+    indicatorOff: badge(30, tones.red),
   }),
 
   particles("res/spine/XP_Bar2.plist", {

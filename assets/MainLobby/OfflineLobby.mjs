@@ -14,7 +14,7 @@ export default [
     anchored(
       "topLeft",
       element("SBo", "Common/Inner_Layer", 150, -66, 230, 84),
-      element("Bo", "MainLobby/indicatorOff", 78, -66),
+      element("Bo", "Hud/indicatorOff", 78, -66),
       element("Label", "offlineText", 182, -66, 150, 60),
       element("Button2", "connect", 410, -68, 250, 96),
     ),

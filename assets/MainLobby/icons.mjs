@@ -2,7 +2,6 @@
 import {
   art,
   at,
-  badge,
   circle,
   coinPile,
   emoji,
@@ -205,8 +204,6 @@ export default [
     spinWheel: touchArea,
     giftBox: touchArea,
     tenRupee: touchArea,
-    indicatorOn: badge(30, tones.green),
-    indicatorOff: badge(30, tones.red),
   }),
   image("res/BG/LowerBase.png", bottomBar),
   spinWheel,

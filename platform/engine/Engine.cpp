@@ -48,9 +48,11 @@ constexpr float kLongestFrame = 0.25f;
 Engine::State* current = nullptr;
 
 /// Left to itself, the allocator learns to keep blocks as large as pictures, and they never go back to the system.
+/// Nor would it give each decoding thread an arena of its own, which keeps what it once held.
 void returnLargeBlocks() {
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
     mallopt(M_TRIM_THRESHOLD, 4 << 20);
+    mallopt(M_ARENA_MAX, 2);
 }
 
 }  // namespace

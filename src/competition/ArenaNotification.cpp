@@ -1,16 +1,18 @@
 #include "competition/ArenaNotification.h"
 
+#include "competition/ArenaParts.h"
 #include "competition/ArenaTypes.h"
 #include "core/screen/Pictures.h"
 #include "core/screen/Touches.h"
 #include "engine/base/Strings.h"
+#include "engine/render/Pictures.h"
 #include "engine/scene/Progress.h"
 #include "table/remaining/RemainingCards.h"
 
 namespace Tarlow {
 namespace {
 
-const ZLayer::AssetDescriptor arenaNotificationAssetList{.plistList = {"Arena/Arena.plist", "IAPPopup/IAPPopup.plist"}};
+const ZLayer::AssetDescriptor arenaNotificationAssetList{.plistList = {"Arena/Arena.plist"}};
 
 constexpr const char* kRewardType = "arenaRewardUnlockedType";
 /// In place of a reward's type.
@@ -61,6 +63,8 @@ ArenaNotification::ArenaNotification(ValueMap data, Size size)
 
 void ArenaNotification::WidgetAssetsLoaded() {
     GameWidget::WidgetAssetsLoaded();
+    // The packs' sheet is large, and only a cash reward shows a picture of it.
+    if (arenaRewardUnlockedType == ARENA_REWARD_TYPE_CASH) pictures().loadSheet(kPacksSheet);
     LoadLayout("Arena/ArenaResultNotification");
     listenForTouchOutside(this, [] { RemainingCards::closeIn(scenes().getCurrentScene()); });
 }

@@ -26,7 +26,7 @@ constexpr int kLongestFirstName = 14;
 
 bool isInMainLobby() { return scenes().currentSceneId == SCENE_ID_MAIN_LOBBY; }
 
-const char* indicatorFrame(bool online) { return online ? "MainLobby/indicatorOn.png" : "MainLobby/indicatorOff.png"; }
+const char* indicatorFrame(bool online) { return online ? "Hud/indicatorOn.png" : "Hud/indicatorOff.png"; }
 
 void openStore(IAPType tab) {
     if (!passesLobbyGate([tab](ZLayer::ZButton*) { openStore(tab); })) return;

@@ -108,10 +108,18 @@ void Meter::finishFrame(Engine& engine) {
     frames_.push_back(std::exchange(coming_, {}));
 }
 
+void Meter::showFrame(Engine& engine) {
+    engine.draw();
+    window_->present();
+    glFinish();
+}
+
 std::shared_ptr<Texture> Meter::createTexture(const Image& image) { return gles_->createTexture(image); }
 
 void Meter::draw(const DrawList& list, const Rect& viewport) {
-    coming_.ownMillis -= costOf([&] { gles_->draw(list, viewport); }).processor;
+    const Cost cost = costOf([&] { gles_->draw(list, viewport); });
+    // A frame drawn while skimming was never charged.
+    if (isCharging_) coming_.ownMillis -= cost.processor;
 }
 
 Image Meter::capture(const DrawList& list, int width, int height, bool opaque) {

@@ -44,6 +44,8 @@ public:
     void refund(const std::function<void()>& work);
     /// Draws, shows and records the frame.
     void finishFrame(engine::Engine& engine);
+    /// Draws and shows a frame without recording it.
+    void showFrame(engine::Engine& engine);
 
     const std::vector<Frame>& frames() const { return frames_; }
 

@@ -20,7 +20,8 @@ protected:
         this->stop();
     }
 
-    /// Hurries through a stretch that shows nothing new: nothing is measured, and only a frame a second is drawn.
+    /// Hurries through a stretch that shows nothing new: nothing is measured, and only a frame a second is drawn. It is
+    /// shown too, as the game shows every frame: the GL driver holds on to what is drawn and never shown.
     void skim(const std::function<void()>& stretch) {
         isSkimming_ = true;
         stretch();
@@ -39,7 +40,7 @@ private:
 
     void afterFrame() override {
         if (!isSkimming_) return meter.finishFrame(this->runningEngine());
-        if (engine::frameNumber() % 60 == 0) this->runningEngine().draw();
+        if (engine::frameNumber() % 60 == 0) meter.showFrame(this->runningEngine());
     }
 
     bool isSkimming_ = false;

@@ -2,6 +2,8 @@
 
 #include <future>
 
+#include <malloc.h>
+
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/PropertyList.h"
@@ -76,18 +78,19 @@ void Pictures::completeOne() {
 
 void Pictures::releaseUnused() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    malloc_trim(0);
 }
 
 bool Pictures::loadSheet(const std::string& path) {
     if (loadedSheets_.contains(path)) return true;
     const ValueMap sheet = readPropertyList(path);
     if (sheet.empty()) return false;
-    const SpriteFrame page = file(folderOf(path) + sheet["image"].asString());
-    if (!page) return false;
+    const std::string page = folderOf(path) + sheet["image"].asString();
+    if (!file(page)) return false;
 
     for (const auto& [name, box] : sheet["frames"].asMap()) {
         const Rect area{{box.at(0).asInt(), box.at(1).asInt()}, {box.at(2).asInt(), box.at(3).asInt()}};
-        frames_[name] = {{page.texture, area}, path};
+        frames_[name] = {page, area, path};
     }
     loadedSheets_.insert(path);
     return true;
@@ -98,8 +101,10 @@ void Pictures::unloadSheet(const std::string& path) {
     std::erase_if(frames_, [&](const auto& entry) { return entry.second.sheet == path; });
 }
 
-SpriteFrame Pictures::frame(const std::string& name) const {
-    if (const auto known = frames_.find(name); known != frames_.end()) return known->second.frame;
+SpriteFrame Pictures::frame(const std::string& name) {
+    if (const auto known = frames_.find(name); known != frames_.end()) {
+        return {file(known->second.page).texture, known->second.area};
+    }
     reportBrokenResource("sprite frame " + name);
     return {};
 }

@@ -30,20 +30,23 @@ public:
     void unloadSheet(const std::string& path);
     bool hasFrame(const std::string& name) const { return frames_.contains(name); }
     /// An unknown name is reported and gives an empty frame.
-    SpriteFrame frame(const std::string& name) const;
+    SpriteFrame frame(const std::string& name);
 
     /// Waits for the pixels that the list needs.
     void completeFor(const DrawList& list);
     /// Hands the renderer one of the files that have been decoded meanwhile.
     void completeOne();
-    /// Frees the files that no sprite and no loaded sheet holds.
+    /// Frees the files that no sprite shows, and hands the memory back to the system. A loaded sheet whose page went
+    /// reads it again at its next frame.
     void releaseUnused();
 
 private:
     struct Decoding;
 
+    /// Names its page by path, so that a page which no sprite shows can be freed while the sheet stays known.
     struct NamedFrame {
-        SpriteFrame frame;
+        std::string page;
+        Rect area;
         std::string sheet;
     };
 

@@ -218,6 +218,25 @@ TEST_F(RendererPictures, ALargePictureShowsAtOnceAndStaysOnlyWhileItIsUsed) {
     EXPECT_TRUE(texture.expired());
 }
 
+TEST_F(RendererPictures, ASheetThatStaysLoadedLetsItsUnshownPageGoAndReadsItAgain) {
+    ASSERT_TRUE(pictures().loadSheet("Common/Common.plist"));
+    Sprite* shown = addToScene(make<Sprite>(pictures().frame("Common/logo.png")), kCanvas.centre());
+    const std::weak_ptr<Texture> page = shown->getFrame().texture;
+    const Rect area = shown->getFrame().area;
+    captureNode(*shown, kCanvas);
+    pictures().releaseUnused();
+    EXPECT_FALSE(page.expired());
+
+    shown->removeFromParent();
+    frames();
+    pictures().releaseUnused();
+    EXPECT_TRUE(page.expired());
+    const SpriteFrame again = pictures().frame("Common/logo.png");
+    EXPECT_TRUE(again && again.area == area);
+    const Image drawn = captureNode(*addToScene(filling(make<Sprite>(again)), kCanvas.centre()), kCanvas);
+    EXPECT_TRUE(std::ranges::any_of(drawn.pixels, [](std::uint8_t byte) { return byte > 0; }));
+}
+
 TEST_F(RendererPictures, AScreenshotIsUprightOpaqueAndOfTheWindowsSize) {
     addToScene(make<ColourLayer>(kRed, Size{100, 100}), {0, 980});
     const Image shot = captureScreen();
