@@ -148,7 +148,11 @@ void GameplayScene::onScreenRotation() {
     if (remainingCardsLayer) remainingCardsLayer->placeViews();
 }
 
-void GameplayScene::leaveForMainLobby() { server().getProfile(whileAlive(this, &GameplayScene::onProfileFetched)); }
+/// Under an overlay of its own, which no earlier watch over an emit's answer takes down.
+void GameplayScene::leaveForMainLobby() {
+    showLoader(true);
+    server().getProfile(whileAlive(this, &GameplayScene::onProfileFetched));
+}
 
 void GameplayScene::onProfileFetched(ErrorCode) { goToMainLobby(true); }
 

@@ -48,6 +48,8 @@ public:
     TableState getCurState() const { return curState; }
     const std::string& getTableId() const { return tableId; }
     int getLobbyId() const { return lobbyId; }
+    /// From the last round's end on, when nothing is at stake any more.
+    bool isGameOver() const;
 
     /// Gives the game up. The table stays until the service has answered.
     void leaveGameByEmit();

@@ -132,10 +132,16 @@ void GameplayScene::incrementPotAmount() {
 }
 
 void GameplayScene::leaveGameByEmit() {
-    logModeStatus(gameMode, rounds, lobbyId, "_exit");
     const bool isKnownMode = gameMode >= GAME_MODE_QUICK && gameMode <= GAME_MODE_COMPUTER;
-    // The exit types count down as the modes count up.
-    game().setIntegerForKey("GamePlayExitType", EXIT_TYPE_ENDED_COMPUTER - (isKnownMode ? gameMode : 0));
+    // The exit types count down as the modes count up. A game that has ended is not given up, but left as from its
+    // result.
+    if (isGameOver()) {
+        game().setIntegerForKey("GamePlayExitType",
+                                EXIT_TYPE_ENDED_COMPUTER + (isKnownMode ? GAME_MODE_COMPUTER - gameMode : 0));
+    } else {
+        logModeStatus(gameMode, rounds, lobbyId, "_exit");
+        game().setIntegerForKey("GamePlayExitType", EXIT_TYPE_ENDED_COMPUTER - (isKnownMode ? gameMode : 0));
+    }
     // Until the search asks for a seat, leaving costs nothing and needs no answer; a leave sent then would be overtaken
     // by the seat. So the lobby takes a challenge up, as if it had been accepted there.
     if (curState == TABLE_STATE_MATCHMAKING && !hasAskedForSeat) {

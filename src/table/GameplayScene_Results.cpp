@@ -47,6 +47,10 @@ std::string winnersText(const std::vector<std::string>& names) {
 
 }  // namespace
 
+bool GameplayScene::isGameOver() const {
+    return curState == TABLE_STATE_RESULT || (curState == TABLE_STATE_ROUND_END && roundIndex >= rounds - 1);
+}
+
 void GameplayScene::onRoundEnd(const std::string& json) {
     logFirstGameStep(15);
     remainingCardsLayer->endRound();

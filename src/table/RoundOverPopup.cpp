@@ -70,8 +70,9 @@ void RoundOverPopup::AssetsLoaded() {
         reportGame();
         sockets().inGameChatListener.assign(this, &RoundOverPopup::onInGameChatListener);
     }
+    // The key is the Home button's, and so is off while Play Again has it greyed out.
     listenForBackKey(this, [this] {
-        if (isGameOver()) HD_homeBtnClick(nullptr);
+        if (isGameOver() && (!homeBtn || homeBtn->isEnabled())) HD_homeBtnClick(nullptr);
     });
     if (auto* lobby = currentSceneAs<MainLobby>()) lobby->checkForNotificationsVisiblity();
 }

@@ -127,6 +127,21 @@ TEST_F(ChallengeTest, AtATableAcceptingAsksFirstAndCostsTheStake) {
     EXPECT_EQ(service.account()["coins"].asInt(), kPurse - 100);
 }
 
+TEST_F(ChallengeTest, AfterTheLastRoundAcceptingAsksNothingAndGivesNothingUp) {
+    Peer& mira = addFriend("Mira");
+    const std::string code = createRoom(mira);
+    sitDown();
+    playUntilPhase("over");
+    waitFor("Home");
+    challengeFrom(mira);
+    tap("Accept");
+    EXPECT_FALSE(sees("LEAVE GAME?"));
+    arriveIn<PWFMatchMaking>();
+    EXPECT_EQ(shownCode(), code);
+    EXPECT_EQ(game().getIntegerForKey("GamePlayExitType"), EXIT_TYPE_ENDED_QUICK);
+    EXPECT_EQ(host.logged("quick_mode_status", "quick_0_exit"), 0);
+}
+
 /// Before the search asks for a seat, leaving it costs nothing, and the challenge leads to its room.
 void ChallengeTest::acceptDuringTheSearch(bool afterTheRing) {
     Peer& mira = addFriend("Mira");

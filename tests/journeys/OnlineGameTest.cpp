@@ -31,7 +31,10 @@ protected:
         const int coins = service.account()["coins"].asInt();
         EXPECT_EQ(usersCoins(), coins);
         EXPECT_TRUE(sees(game().getDigitInNumberFormat(coins)));
+        service.fault("/user/profile", {{"delay", 2000}});
         tap("Home");
+        wait(1);
+        EXPECT_TRUE(isLoaderShown()) << "the table waits for the profile";
         waitFor<MainLobby>();
         waitFor(game().getDigitInNumberFormat(coins));
         EXPECT_THAT(sounds.looping(), ElementsAre("sounds/home_bgm.mp3"));

@@ -91,9 +91,14 @@ TEST_F(GameplaySceneTest, LeavingCostsTheStakeAndTakesTheTablesPopupsAlong) {
     sitDown(GAME_MODE_QUICK, 1);
     waitFor<BidSelectPopup>(60);
     const std::string tableId = table()->getTableId();
+    // The profile that follows the leave may take longer than the leave's answer ever may.
+    service.fault("/user/profile", {{"delay", 25000}});
     press(Key::Back);
     wait(0.4f);
     tap("Exit");
+    wait(22);
+    EXPECT_TRUE(isLoaderShown());
+    EXPECT_THAT(host.toasts, IsEmpty());
     waitFor<MainLobby>();
 
     EXPECT_THAT(service.heard(EMIT_LEAVE_GAME), ElementsAre(ValueMap{{"tableId", tableId}}));

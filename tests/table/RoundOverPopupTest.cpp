@@ -146,6 +146,8 @@ TEST_F(RoundOverPopupTest, ARematchShowsWhoStaysAndGivesHomeBackToOneLeftAlone) 
     tap("Play Again");
     EXPECT_EQ(host.logged("mode_status", "pwf_classic_2_playagain"), 1);
     EXPECT_FALSE(isEnabled("btn_home"));
+    press(Key::Back);
+    EXPECT_TRUE(sees("Total")) << "the back key is Home's, and Home is off";
 
     popup->onRematchGameListener(R"({"players":[{},{"rematch":false},{"rematch":true},{},{"rematch":true}]})");
     EXPECT_TRUE(showsFrame("status2", "RoundOver/res_tick.png"));
@@ -156,6 +158,8 @@ TEST_F(RoundOverPopupTest, ARematchShowsWhoStaysAndGivesHomeBackToOneLeftAlone) 
     EXPECT_TRUE(showsFrame("status2", "RoundOver/res_tick.png"));
     EXPECT_TRUE(showsFrame("status4", "RoundOver/req_cross.png"));
     EXPECT_TRUE(isEnabled("btn_home"));
+    press(Key::Back);
+    EXPECT_FALSE(sees("Total"));
 }
 
 TEST_F(RoundOverPopupTest, ARematchNeedsTheStakeAndEndsWithItsRing) {

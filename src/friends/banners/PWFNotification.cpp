@@ -125,7 +125,7 @@ void PWFNotification::HD_onAcceptBtnClick(ZLayer::ZButton* acceptButton) {
     slideOut();
 
     if (playerNumber(PlayerDetailVO::kCoins) < stake) return showMissingCoins(stake);
-    if (const auto* running = currentSceneAs<GameplayScene>()) return askToLeaveTable(running->getLobbyId());
+    if (auto* running = currentSceneAs<GameplayScene>()) return askToLeaveTable(*running);
     acceptChallenge(challengeId(), table()["privateCode"].asString());
 }
 
@@ -134,7 +134,7 @@ void PWFNotification::showMissingCoins(int stake) {
     offerMissingCoins(stake, "out_of_coins_challenege_accept");
 }
 
-void PWFNotification::askToLeaveTable(int tableLobbyId) {
+void PWFNotification::askToLeaveTable(GameplayScene& running) {
     // Said now, before the player gives up a game for a room that would refuse them.
     if (message["message"].asString() == "version_mismatch") {
         openPopup<VersionMismatchPopup>(message["isOlderVersion"].asBool());
@@ -142,7 +142,9 @@ void PWFNotification::askToLeaveTable(int tableLobbyId) {
     }
     game().setStringForKey("challengePrivateCode", table()["privateCode"].asString());
     game().setStringForKey("challengeId", challengeId());
-    openPopup<ChallengeGameExit>(game().getReqCoinsForLobby(tableLobbyId));
+    // A game that has ended costs nothing to leave, so there is nothing to ask.
+    if (running.isGameOver()) return running.acceptChallenge();
+    openPopup<ChallengeGameExit>(game().getReqCoinsForLobby(running.getLobbyId()));
 }
 
 }  // namespace Tarlow

@@ -5,6 +5,8 @@
 
 namespace Tarlow {
 
+class GameplayScene;
+
 /// A friend's challenge, their reply to one of the player's own, or the news that they have come online.
 class PWFNotification : public FriendBanner {
 public:
@@ -26,7 +28,7 @@ private:
     void HD_onDeclineBtnClick(ZLayer::ZButton*);
     void HD_onAcceptBtnClick(ZLayer::ZButton* acceptButton);
     void showMissingCoins(int stake);
-    void askToLeaveTable(int tableLobbyId);
+    void askToLeaveTable(GameplayScene& running);
 
     const Value& table() const { return message["table"]; }
     std::string challengeId() const { return message["challenge"]["_id"].asString(); }
