@@ -127,6 +127,9 @@ void SplashScreen::updateLoading() {
     if (sharedAssets.loadNext() || !hasStayedLongEnough) return;
     unschedule(kLoadingTimer);
     applyLocalConfiguration();
+    // A scene that was left while it was still loading may have fetched a configuration for itself; that one would
+    // stop this download before it asks.
+    configManager().resetGC();
     configManager().downloadGC(whileAlive(this, &SplashScreen::onConfigDownload));
 }
 
