@@ -127,7 +127,8 @@ void SplashScreen::updateLoading() {
     if (sharedAssets.loadNext() || !hasStayedLongEnough) return;
     unschedule(kLoadingTimer);
     applyLocalConfiguration();
-    // A screen that went before may have finished a download since, and the downloader would then not answer.
+    // A scene that was left while it was still loading may have fetched a configuration for itself; that one would
+    // stop this download before it asks.
     configManager().resetGC();
     configManager().downloadGC(whileAlive(this, &SplashScreen::onConfigDownload));
 }

@@ -37,7 +37,9 @@ void ConfigManager::downloadGC(const Callback& newCallback) {
     const std::string held = percentEncoded(game().getStringForKey(game().getVersionConfigStr(), "1"));
     http().send({.url = formatted("https://%s/api/v2/json/get/TARLOW/%s/%d?conf_ver=%s",
                                   Tarlow::settings().configHost.c_str(), version->c_str(), kDeviceType, held.c_str())},
-                std::bind_front(&ConfigManager::onDownloadComplete, this));
+                [this, number = ++downloadNumber](const HttpResponse& response) {
+                    if (number == downloadNumber) onDownloadComplete(response);
+                });
 }
 
 void ConfigManager::onDownloadComplete(const HttpResponse& response) {

@@ -16,9 +16,13 @@ class ConfigManager {
 public:
     static ConfigManager* getInstance();
 
-    /// OK comes with the JSON text. After a success it neither asks nor answers again until `resetGC`.
+    /// OK comes with the JSON text. After a success it neither asks nor answers again until `resetGC`. Only the newest
+    /// download answers: one that a reset or a later download overtook is dropped.
     void downloadGC(const Callback& newCallback);
-    void resetGC() { setCurState(STATE_IDLE); }
+    void resetGC() {
+        ++downloadNumber;
+        setCurState(STATE_IDLE);
+    }
     State getCurState() const { return curState; }
 
 private:
@@ -30,6 +34,7 @@ private:
 
     Callback callback;
     State curState = STATE_IDLE;
+    int downloadNumber = 0;
 };
 
 }  // namespace ZServer

@@ -92,8 +92,10 @@ void GameplayScene::showBubble(int seat, ChatBubble* bubble) {
 }
 
 void GameplayScene::onUserDetailsListener(const std::string& json) {
-    // A second tap on a picture may have gone out before the first was answered.
+    // A second tap on a picture may have gone out before the first was answered. A table that is being left opens
+    // no card: it would stand over the next scene and hold on to the table's list of muted players.
     if (curState < TABLE_STATE_BIDDING || popups().getPopupWithId(POPUP_ID_PLAYER_PROFILE)) return;
+    if (scenes().getCurrentScene() != this) return;
     const ValueMap message = readMessage(json);
     if (PlayerProfileWidget* seat = getPlayerByPlayerId(message["data"]["friendId"].asString()))
         seat->showProfilePopup(message["data"]["flag"].asInt(), mutedPlayerIds);

@@ -1,5 +1,7 @@
 #include "lobby/LoginScreen.h"
+#include "lobby/MainLobby.h"
 #include "lobby/SplashScreen.h"
+#include "server/ConfigManager.h"
 #include "support/OnlineTest.h"
 
 namespace Tarlow {
@@ -110,6 +112,17 @@ TEST_F(SplashRoadTest, ASilentLoginWithoutAnAnswerKeepsThePlayerAndARefusedOneDo
     service.fault("/user/login", {{"status", 400}});
     launch();
     expectLoggedOut();
+}
+
+TEST_F(SplashRoadTest, AConfigurationThatALeftLobbyFetchedDoesNotHoldTheSplash) {
+    launchOnline();
+    // As a lobby does that finishes loading under the Logout of a popup.
+    configManager().resetGC();
+    configManager().downloadGC({});
+    frames(2);
+    goTo<SplashScreen>();
+    waitFor<SplashScreen>();
+    waitFor<MainLobby>(10);
 }
 
 }  // namespace

@@ -123,10 +123,11 @@ void Monkey::act() {
         {30, &Monkey::holdControl},     {20, &Monkey::spinWheel},    {40, &Monkey::pressBack},
         {40, &Monkey::pressAnyKey},     {50, &Monkey::typeAnything}, {15, &Monkey::rotate},
         {7, &Monkey::leaveAndReturn},   {25, &Monkey::letFriendAct}, {2, &Monkey::cutSocket},
-        {1, &Monkey::connectElsewhere},
+        {1, &Monkey::connectElsewhere}, {5, &Monkey::doze},
     };
     const int scene = scenes().currentSceneId;
-    const bool isAtTable = scene == SCENE_ID_GAMEPLAY || scene == SCENE_ID_OFFLINE_GAMEPLAY;
+    const bool isAtTable =
+        scene == SCENE_ID_GAMEPLAY || scene == SCENE_ID_OFFLINE_GAMEPLAY || scene == SCENE_ID_FTUE_GAMEPLAY;
     if (mood.isPlaying && isAtTable && chance(95)) return playAtTable();
 
     int total = 0;

@@ -57,6 +57,7 @@ private:
     void pressAnyKey();
     void typeAnything();
     void leaveAndReturn();
+    void doze();
     void rotate();
     void restart();
     Vec2 pointOn(const Node& node);
@@ -91,6 +92,8 @@ private:
     support::Peer* companion = nullptr;
     /// The player on a second device; null likewise.
     support::Peer* otherDevice = nullptr;
+    /// The code of the room that the companion made last, which the player may type.
+    std::string friendsRoomCode;
 };
 
 }  // namespace Tarlow

@@ -115,6 +115,16 @@ void Monkey::playAtTable() {
         const auto* card = node->listeners().empty() ? nullptr : dynamic_cast<Card*>(node);
         return !card || !card->isInteractable();
     });
+    // Between the cards that it offers, the tutorial goes on by its Next button.
+    if (cards.empty() && scenes().currentSceneId == SCENE_ID_FTUE_GAMEPLAY) {
+        const std::vector<Node*> found = controls();
+        if (const auto next = std::ranges::find(found, "btn_next", &Node::getName); next != found.end()) {
+            const Vec2 point = pointOn(**next);
+            say("taps " + describe(**next));
+            touch(*next, point);
+            return input().endTouch(point);
+        }
+    }
     // Where no control is, a tap or a drag meets the felt.
     Node* card = cards.empty() ? nullptr : pick(cards);
     const Vec2 point = card ? pointOn(*card) : visibleCentre();
@@ -146,7 +156,7 @@ void Monkey::pressAnyKey() {
 }
 
 void Monkey::typeAnything() {
-    const std::string text = pick(kTexts);
+    const std::string text = !friendsRoomCode.empty() && chance(25) ? friendsRoomCode : pick(kTexts);
     say("types " + testing::PrintToString(text.substr(0, 20)));
     screen.clipboard = pick(kTexts);
     input().typeText(text);
@@ -154,11 +164,19 @@ void Monkey::typeAnything() {
 }
 
 void Monkey::leaveAndReturn() {
-    const int seconds = pick({0, 1, 5, 20, 70, 200});
+    // The longest outlasts a room where nothing happens.
+    const int seconds = pick({0, 1, 5, 20, 70, 200, 700});
     say(formatted("leaves for %d s", seconds));
     runningEngine().setInBackground(true);
     jump(seconds);
     runningEngine().setInBackground(false);
+}
+
+/// Looks away, with the game in front.
+void Monkey::doze() {
+    const int seconds = pick({10, 60, 700});
+    say(formatted("dozes for %d s", seconds));
+    jump(seconds);
 }
 
 void Monkey::rotate() {

@@ -3,6 +3,11 @@
 #include "monkey/Monkey.h"
 
 namespace Tarlow {
+namespace {
+
+constexpr int kNewerVersionCode = 1'000'000;
+
+}  // namespace
 
 void Monkey::changeNetwork() {
     const bool isDown = chance(4);
@@ -10,7 +15,10 @@ void Monkey::changeNetwork() {
     say(isDown ? "loses the service" : formatted("has each fault on %d%% of the messages", percent));
     service.command({{"do", "clearFaults"}});
     service.command({{"do", "down"}, {"down", isDown}});
-    const ValueMap update{{"isMaintenance", chance(4)}};
+    // A version code above the game's asks for an update, which a hard one demands.
+    const ValueMap update{{"isMaintenance", chance(4)},
+                          {"androidSoft", chance(5) ? kNewerVersionCode : 0},
+                          {"androidHard", chance(2) ? kNewerVersionCode : 0}};
     service.command({{"do", "config"}, {"patch", ValueMap{{"game_config", ValueMap{{"update", update}}}}}});
     if (percent == 0) return;
 
@@ -47,12 +55,17 @@ void Monkey::changeHost() {
 /// What would take days of play to come by.
 void Monkey::changeFortune() {
     if (!companion) return;
+    // The store gives back the money of the latest purchase, if there was one.
+    if (chance(20) && service.attempt({{"do", "refund"}})) return say("has a purchase refunded");
     const ValueMap orders[] = {
         {{"do", "account"}, {"patch", ValueMap{{"coins", pick({0, 150, 5000, 900'000})}}}},
         {{"do", "account"}, {"patch", ValueMap{{"cash", pick({0, 3, 5000})}}}},
         {{"do", "account"}, {"patch", ValueMap{{"xp", pick({95, 400, 5000})}}}},
         {{"do", "winOnLeaderboards"}, {"coins", 500'000}},
         {{"do", "earnArenaPoints"}, {"points", pick({10, 100, 1000})}},
+        {{"do", "account"},
+         {"user", companion->id()},
+         {"patch", ValueMap{{"buildVersion", pick({settings.version, settings.version, std::string("99.0.0")})}}}},
     };
     const ValueMap order = pick(orders);
     say("is dealt " + toJson(order));
@@ -71,13 +84,17 @@ void Monkey::letFriendAct() {
     const Value player = service.player;
     const auto* code =
         scenes().currentSceneId == SCENE_ID_PWF_MATCH_MAKING ? dynamic_cast<Label*>(find("roomCode")) : nullptr;
+    // In the friend's own room, the friend may go and leave it to the player.
+    if (code && code->getText() == friendsRoomCode && chance(40)) return emit(EMIT_LEAVE_ROOM);
     if (code && chance(70)) {
         emit(EMIT_JOIN_ROOM, {{"privateCode", code->getText()}});
         return emit(EMIT_START_GAME);
     }
     switch (dice.between(0, 8)) {
         case 0:
-            emit(EMIT_CREATE_ROOM, {{"lobbyId", 0}, {"rounds", 1}});
+            say("has a friend who makes a room");
+            friendsRoomCode =
+                companion->emit(EMIT_CREATE_ROOM, {{"lobbyId", 0}, {"rounds", 1}})["data"]["privateCode"].asString();
             return emit(EMIT_CHALLENGE_ACK, {{"friendId", player}, {"flag", CHALLENGE_FLAG_REQUEST}});
         case 1:
             return emit(EMIT_CHALLENGE_ACK,

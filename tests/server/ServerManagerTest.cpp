@@ -212,4 +212,19 @@ TEST_F(Rest, TheConfigurationIsDownloadedOnceUntilReset) {
     EXPECT_EQ(queries[4]["conf_ver"], "7&x");
 }
 
+TEST_F(Rest, ADownloadOfTheConfigurationThatIsOvertakenAnswersNobody) {
+    launchEmpty();
+    service.fault("/config", {{"delay", 3000}});
+    configManager().downloadGC({});
+    configManager().resetGC();
+    int answers = 0;
+    configManager().downloadGC([&](ErrorCode code, const std::string&) {
+        EXPECT_EQ(code, ERROR_CODE_OK);
+        ++answers;
+    });
+    wait(4);
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(configManager().getCurState(), STATE_DONE);
+}
+
 }  // namespace

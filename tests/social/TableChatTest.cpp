@@ -1,5 +1,6 @@
 #include "engine/ui/EditBox.h"
 #include "framework/ZProfilePic.h"
+#include "lobby/MainLobby.h"
 #include "lobby/ReconnectPopup.h"
 #include "social/ChatBubble.h"
 #include "social/ChatMessage.h"
@@ -263,6 +264,18 @@ TEST_F(TableChat, AProfileShowsTheRecordAndOffersFriendship) {
     EXPECT_FALSE(sees("Report"));
     EXPECT_TRUE(sees("37")) << "the cash";
     picture("PlayerProfilePopup_own");
+}
+
+TEST_F(TableChat, AProfileThatComesAsTheTableIsLeftOpensNoCard) {
+    sitWithMira();
+    service.fault(EMIT_USER_DETAILS, {{"delay", 1000}});
+    tapAt(seatAt(kMirasPosition)->profilePicPosition());
+    goTo<MainLobby>(false);
+    // The answer comes in the frame that leaves the table.
+    jump(1);
+    wait(1);
+    EXPECT_TRUE(find<MainLobby>());
+    EXPECT_FALSE(popups().getTopPopup());
 }
 
 TEST_F(TableChat, MutingStopsAPlayersMessagesAndGifts) {

@@ -62,12 +62,18 @@ void Service::stop() {
 void Service::freeze() { process_->freeze(); }
 
 Value Service::command(ValueMap order) {
+    const Value report = carryOut(order);
+    EXPECT_TRUE(report["ok"].asBool()) << toJson(order) << ": " << report["error"].asString();
+    return report["result"];
+}
+
+bool Service::attempt(ValueMap order) { return carryOut(std::move(order))["ok"].asBool(); }
+
+Value Service::carryOut(ValueMap order) {
     EXPECT_TRUE(process_) << "the service is not running";
     if (!player.empty()) order.try_emplace("user", player);
     catchUp();
-    const Value report = exchange(order);
-    EXPECT_TRUE(report["ok"].asBool()) << toJson(order) << ": " << report["error"].asString();
-    return report["result"];
+    return exchange(order);
 }
 
 void Service::fault(const Value& on, ValueMap how) {

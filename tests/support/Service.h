@@ -44,6 +44,8 @@ public:
 
     /// Gives the command's result; a refusal fails the test.
     engine::Value command(engine::ValueMap order);
+    /// Tells whether the service carried out the command, which it may refuse.
+    bool attempt(engine::ValueMap order);
 
     /// Spoils the next request to a path, or the next emit of a number: {{"status", 500}}, {{"delay", 3000}},
     /// {{"drop", true}}, {{"garbage", true}}; with {"times", -1} all of them.
@@ -71,6 +73,8 @@ public:
     void beforeFrame();
 
 private:
+    /// Sends a command for the player unless it names another, and gives the report.
+    engine::Value carryOut(engine::ValueMap order);
     void catchUp();
     /// Sends one command, then waits until the network is at rest.
     engine::Value exchange(const engine::ValueMap& order);
