@@ -33,12 +33,13 @@ const pills = (x, index, available) => [
   element("Label", `coinTimer${index}`, x + 60, CAPTION_Y, 124, 40),
 ];
 
-const newTag = art(
-  76,
-  36,
-  box(76, 36, 2, 14, vertical(tones.green.light, tones.green.base), stroked("#fff", 3)),
-  lettering(38, 18, "NEW", 24, "#fff", stroked(tones.green.lip, 4)),
-);
+const newTag = (word) =>
+  art(
+    76,
+    36,
+    box(76, 36, 2, 14, vertical(tones.green.light, tones.green.base), stroked("#fff", 3)),
+    lettering(38, 18, word, 24, "#fff", stroked(tones.green.lip, 4)),
+  );
 
 export default [
   layout("MainLobby", [
@@ -66,7 +67,7 @@ export default [
     element("Rect", "hand", 0, -150),
   ]),
 
-  sheet("MainLobby/MainLobby.plist", { arenaNew: newTag }),
+  sheet("MainLobby/MainLobby.plist", { arenaNew: newTag("NEW"), arenaNew_hi: newTag("नया") }),
   sheet("LuckySpin/LuckySpin.plist", { Red_Circle: badge(40) }),
 
   texts({
