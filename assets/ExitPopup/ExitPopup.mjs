@@ -14,7 +14,7 @@ export default [
     element("Label", "title", 0, TITLE_Y),
     element("Label", "msg", 0, MESSAGE_Y, W - 180, 0),
     element("Label", "msgToLobby", -60, MESSAGE_Y, 880, 50),
-    element("Rect", "coinStack3", 460, MESSAGE_Y + 14),
+    element("Rect", "coinStack3", 460, MESSAGE_Y + 28),
     ["exit", "exitToLobby"].map((name) => element("Button2", name, -200, -414, 330, 104)),
     element("Button2", "Resume", 200, -414, 330, 104),
   ]),

@@ -32,5 +32,6 @@ export default [
   image("res/spade.png", suit(0, 50, palette.cardBlack, { transform: "translate(5 5) scale(0.4)" })),
   image("res/heart.png", suit(1, 50, palette.cardRed, { transform: "translate(5 5) scale(0.4)" })),
 
-  texts({ Next: "आगे", Skip: "छोड़ें" }),
+  // Priya and Arjun, the other computer players, are named in the avatars' table.
+  texts({ Next: "आगे", Skip: "छोड़ें", Meera: "मीरा" }),
 ];

@@ -39,7 +39,10 @@ Action swellAndShrink() { return forever(sequence(scaleTo(1, 1.5f), scaleTo(1, 1
 Sprite* addLobbyLogo(Node* lobby, const ZLayer::LayoutData& element) {
     Sprite* logo = sprite("Common/logo.png");
     logo->setScale(element.size.height / logo->getContentSize().height * 1.2f);
-    return addTo(lobby, logo, element.position + Vec2{0, extraHeight() / 4});
+    // On a screen wider than 16:9 the logo leans left by half the extra width, clear of the banners that slide in
+    // from the right edge.
+    const float extraWidth = std::max(0.f, visibleSize().width - 1920);
+    return addTo(lobby, logo, element.position + Vec2{-extraWidth / 2, extraHeight() / 4});
 }
 
 Sprite* addBottomBar(Node* lobby, const ZLayer::LayoutData& element) {

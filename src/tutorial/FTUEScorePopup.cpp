@@ -10,53 +10,47 @@ namespace {
 
 const ZLayer::AssetDescriptor ftuescorepopupAssetList{.plistList = {"BidSelectPopup/BidSelectPopup.plist"}};
 
-constexpr TextStyle kSuccess{.size = 55, .colour = {0, 255, 0}};
-constexpr TextStyle kFailure{.size = 55, .colour = {255, 0, 0}};
+constexpr Colour kGreen{0, 255, 0};
+constexpr Colour kRed{255, 0, 0};
+constexpr Colour kYellow{243, 220, 78};
 
-struct Segment {
-    const char* colour;
-    int size;
+constexpr TextStyle kSuccess{.size = 55, .colour = kGreen};
+constexpr TextStyle kFailure{.size = 55, .colour = kRed};
+
+constexpr float kSumsY = 24;
+constexpr float kCaptionsY = -28;
+
+/// One piece of the sum, with the caption under it when it has one; x is from the centre of the example.
+struct Term {
+    float x;
     const char* text;
+    Colour colour = kWhite;
+    const char* caption = nullptr;
 };
 
-constexpr const char* kPlain = "#FFFFFF";
-constexpr const char* kGreen = "#00FF00";
-constexpr const char* kRed = "#FF0000";
-constexpr const char* kYellow = "#F3DC4E";
-
-// A line of arithmetic over a line of captions; the blanks put each caption under its number.
-constexpr Segment kMadeBid[] = {
-    {kPlain, 50, "3       +       (      0.1    X    "},
-    {kGreen, 50, "  1   "},
-    {kPlain, 50, "     )      =   "},
-    {kYellow, 50, "         3.1 "},
-    {kPlain, 40, "\n   Bid Number                         "},
-    {kGreen, 40, "Extra Hand                    "},
-    {kYellow, 40, "Total Score"},
+constexpr Term kMadeBid[] = {
+    {-350, "3", kWhite, "Bid Number"},
+    {-245, "+"},
+    {-160, "("},
+    {-70, "0.1"},
+    {20, "X"},
+    {110, "1", kGreen, "Extra Hand"},
+    {195, ")"},
+    {285, "="},
+    {400, "3.1", kYellow, "Total Score"},
 };
-constexpr Segment kFailedBid[] = {
-    {kPlain, 50, "3            X"},
-    {kRed, 50, "              -1"},
-    {kPlain, 50, "         =   "},
-    {kYellow, 50, "           -3"},
-    {kPlain, 40, "\n Bid Number               "},
-    {kRed, 40, "Bid Failed             "},
-    {kYellow, 40, "Total Score"},
+constexpr Term kFailedBid[] = {
+    {-300, "3", kWhite, "Bid Number"},   {-140, "X"}, {30, "-1", kRed, "Bid Failed"}, {190, "="},
+    {350, "-3", kYellow, "Total Score"},
 };
 
-/// A caption through the language table, with the blanks that place it kept around it.
-std::string translated(std::string_view text) {
-    const std::size_t start = text.find_first_not_of(" \n");
-    if (start == std::string_view::npos) return std::string(text);
-    const std::size_t end = text.find_last_not_of(' ') + 1;
-    return std::string(text.substr(0, start)) + game().getLanguageString(std::string(text.substr(start, end - start))) +
-           std::string(text.substr(end));
-}
-
-RichText* example(std::span<const Segment> segments, Size box) {
-    std::string markup;
-    for (const auto& [colour, size, text] : segments) markup += inFont(translated(text), size, colour);
-    return richText(markup, box);
+Node* example(std::span<const Term> terms) {
+    Node* sum = make<Node>();
+    for (const auto& [x, text, colour, caption] : terms) {
+        addTo(sum, label(text, {.size = 50, .colour = colour}), {x, kSumsY});
+        if (caption) addTo(sum, label(caption, {.size = 40, .colour = colour}), {x, kCaptionsY});
+    }
+    return sum;
 }
 
 }  // namespace
@@ -76,8 +70,8 @@ Node* FTUEScorePopup::CreateCustomLayoutObject(ZLayer::LayoutData element) {
     if (element.is("Label", "title")) return add(header("Scoring", 60), element);
     if (element.is("Label", "bidSuccess")) return add(label("Bid Success", kSuccess), element);
     if (element.is("Label", "bidFailure")) return add(label("Bid Failure", kFailure), element);
-    if (element.is("Label", "bidSuccessMsg")) return add(example(kMadeBid, element.size), element);
-    if (element.is("Label", "bidFailureMsg")) return add(example(kFailedBid, element.size), element);
+    if (element.is("Label", "bidSuccessMsg")) return add(example(kMadeBid), element);
+    if (element.is("Label", "bidFailureMsg")) return add(example(kFailedBid), element);
     return nullptr;
 }
 

@@ -105,6 +105,14 @@ TEST_F(RoomTest, TheOwnerInvitesStartsPlaysAndComesBackForARematch) {
     EXPECT_EQ(coinsOnService(myId), purse - kStake);
 }
 
+TEST_F(RoomTest, TheInvitationNamesTheModeInThePlayersLanguage) {
+    createQuickRoom();
+    game().setIntegerForKey("curLangId", 1);
+    tap("whatsapp");
+    ASSERT_EQ(host.shares.size(), 1);
+    EXPECT_THAT(host.shares[0].content["msg"].asString(), HasSubstr("\"क्लासिक\""));
+}
+
 TEST_F(RoomTest, WhoLeavesTheRoomAfterARematchSeesTheExperienceOfTheGame) {
     const std::string code = createQuickRoom();
     Peer& mira = addPlayer("Mira");

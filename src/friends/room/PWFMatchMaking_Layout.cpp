@@ -141,7 +141,8 @@ Node* PWFMatchMaking::addInviteButton(const ZLayer::LayoutData& element, const s
 
 void PWFMatchMaking::invite(ZNative::ShareType type) const {
     const std::string fee = std::to_string(game().getReqCoinsForLobby(room.lobbyId));
-    const std::string text = filledText(kInvitation, {"Classic", fee, settings().links.storePage, room.privateCode});
+    const std::string mode = game().getLanguageString("Classic");
+    const std::string text = filledText(kInvitation, {mode, fee, settings().links.storePage, room.privateCode});
     native().genricShare(ZLayer::ZSerialisationUtil::getStringFromValueMap({{"title", "Tarlow"}, {"msg", text}}), type);
 }
 
