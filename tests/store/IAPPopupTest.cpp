@@ -176,5 +176,20 @@ TEST_F(IAPPopupTest, TheShortcutsCountOnFromTheTimeSpentAway) {
     EXPECT_TRUE(sees(GameController::getDisplayTime(secondsLeft + 1)));
 }
 
+TEST_F(IAPPopupTest, AStoreThatIsStillLoadingWhenThePlayerReturnsCountsOnOnceItIsBuilt) {
+    arriveInLobby();
+    changeAccount({{"spin", ValueMap{{"dueAt", GameController::currentTimeMillis() + 7200e3}, {"videos", 0}}}});
+    tap("Store");
+    frames(1);
+    ASSERT_NE(popups().getPopupWithId(POPUP_ID_IAP), nullptr);
+    runningEngine().setInBackground(true);
+    jump(30);
+    runningEngine().setInBackground(false);
+    wait(2);
+    const int secondsLeft = game().playerVO->getIntValueFor(PlayerDetailVO::kDailySpinTimeLeft);
+    EXPECT_NEAR(secondsLeft, 7200 - 32, 3);
+    EXPECT_TRUE(sees(GameController::getDisplayTime(secondsLeft + 1)));
+}
+
 }  // namespace
 }  // namespace Tarlow

@@ -147,7 +147,9 @@ void IAPPopup::setTouchEnable(bool enabled) {
 }
 
 void IAPPopup::updateTheTimer() {
-    for (RewardShortcut* shortcut : shortcuts) shortcut->updateTheTimer();
+    // A store that is still loading has no shortcuts yet; they read the countdowns when they are built.
+    for (RewardShortcut* shortcut : shortcuts)
+        if (shortcut) shortcut->updateTheTimer();
 }
 
 void IAPPopup::HD_OnTabSwitch(int tab) {
