@@ -163,7 +163,93 @@ void DrawList::pushStencilClip(bool inverted, float alphaThreshold, const std::f
 
 void DrawList::sortByDepth() { std::ranges::stable_sort(batches_, {}, &Batch::depth); }
 
+void DrawList::shareStencils() {
+    // Only masks that hold nothing clipped of their own; each content's bounds is what it draws, before clipping.
+    std::vector<Rect> content(clips_.size());
+    std::vector<bool> candidate(clips_.size());
+    for (std::size_t index = 0; index < clips_.size(); ++index) {
+        const Clip& clip = clips_[index];
+        candidate[index] = clip.hasStencil && !clip.inverted && !clip.stencil.empty();
+    }
+    for (const Clip& clip : clips_) {
+        if (clip.parent != kNoClip) candidate[clip.parent] = false;
+    }
+    for (const Batch& batch : batches_) {
+        if (batch.clip == kNoClip) continue;
+        const Rect bounds = boundsOf(verticesOf(batch));
+        Rect& around = content[batch.clip];
+        around =
+            around.size.isEmpty() ? bounds : around.including(bounds.origin).including({bounds.right(), bounds.top()});
+    }
+
+    // A mask joins a group when nothing of either reaches into the other's area, so each still shows only its own.
+    constexpr float kMargin = 2;
+    const auto grown = [](const Rect& rect) {
+        return Rect::around(rect.centre(), {rect.size.width + 2 * kMargin, rect.size.height + 2 * kMargin});
+    };
+    std::vector<std::vector<int>> groups;
+    std::vector<int> groupOf(clips_.size(), kNoClip);
+    for (int index = 0; index < std::ssize(clips_); ++index) {
+        if (!candidate[index]) continue;
+        const Clip& clip = clips_[index];
+        const auto fits = [&](const std::vector<int>& group) {
+            const Clip& first = clips_[group.front()];
+            if (first.parent != clip.parent || first.alphaThreshold != clip.alphaThreshold) return false;
+            return std::ranges::none_of(group, [&](int member) {
+                return overlap(grown(content[index]), clips_[member].bounds) ||
+                       overlap(grown(content[member]), clip.bounds) || overlap(clips_[member].bounds, clip.bounds);
+            });
+        };
+        const auto group = std::ranges::find_if(groups, fits);
+        if (group == groups.end()) {
+            groups.push_back({index});
+        } else {
+            group->push_back(index);
+        }
+    }
+
+    for (const std::vector<int>& group : groups) {
+        if (group.size() < 2) continue;
+        const int host = group.front();
+        std::vector<Batch> stencil;
+        Rect bounds = clips_[host].bounds;
+        for (const int member : group) {
+            Clip& clip = clips_[member];
+            if (member != host) {
+                bounds = bounds.including(clip.bounds.origin).including({clip.bounds.right(), clip.bounds.top()});
+                groupOf[member] = host;
+            }
+            for (Batch& batch : clip.stencil) stencil.push_back(batch);
+            if (member != host) clip.stencil.clear();
+        }
+        // Masks that paint alike become one run, so the group's mask takes one pass.
+        std::vector<Batch> joined;
+        for (const Batch& batch : stencil) {
+            auto alike = std::ranges::find_if(
+                joined, [&](const Batch& other) { return paintAlike(other.material, batch.material); });
+            if (alike == joined.end()) {
+                joined.push_back({batch.material, host, batch.depth, 0, 0});
+            }
+        }
+        for (Batch& target : joined) {
+            target.firstVertex = static_cast<int>(vertices_.size());
+            for (const Batch& batch : stencil) {
+                if (!paintAlike(target.material, batch.material)) continue;
+                const std::vector<Vertex> run(verticesOf(batch).begin(), verticesOf(batch).end());
+                vertices_.insert(vertices_.end(), run.begin(), run.end());
+                target.vertexCount += batch.vertexCount;
+            }
+        }
+        clips_[host].stencil = std::move(joined);
+        clips_[host].bounds = bounds;
+    }
+    for (Batch& batch : batches_) {
+        if (batch.clip != kNoClip && groupOf[batch.clip] != kNoClip) batch.clip = groupOf[batch.clip];
+    }
+}
+
 void DrawList::joinBatches() {
+    shareStencils();
     std::vector<Piece> pieces;
     for (const Batch& batch : batches_) cutIntoPieces(batch, verticesOf(batch), pieces);
 

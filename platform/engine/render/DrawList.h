@@ -89,6 +89,8 @@ private:
     Rect boundsFrom(std::size_t firstVertex) const;
     std::span<const Vertex> verticesOf(const Batch& batch) const;
     void extendBatch(const Material& material, int firstVertex);
+    /// Lets masks that lie apart and clip nothing of each other's become one clip, painted in one pass.
+    void shareStencils();
 
     Rect area_;
     std::vector<Vertex> vertices_;

@@ -133,6 +133,7 @@ private:
 
         setPixels(glViewport, viewport);
         int clip = DrawList::kNoClip;
+        paintedStencil_ = DrawList::kNoClip;
         applyClip(list, clip);
         glClearColor(0, 0, 0, opaque ? 1 : 0);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -169,12 +170,26 @@ private:
         glDisable(GL_STENCIL_TEST);
         if (clip == DrawList::kNoClip) return glDisable(GL_SCISSOR_TEST);
         glEnable(GL_SCISSOR_TEST);
-        setPixels(glScissor, toPixels_.bounds(list.clips()[clip].bounds));
 
-        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        glStencilFunc(GL_EQUAL, paintStencils(list, clip), 0xFF);
+        // The stencil buffer keeps the last masks painted; a clip within the same masks need not paint them again.
+        const int masked = innermostStencil(list, clip);
+        if (masked != DrawList::kNoClip && masked != paintedStencil_) {
+            setPixels(glScissor, toPixels_.bounds(list.clips()[masked].bounds));
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            paintedLevel_ = paintStencils(list, masked);
+            paintedStencil_ = masked;
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        }
+        setPixels(glScissor, toPixels_.bounds(list.clips()[clip].bounds));
+        if (masked == DrawList::kNoClip) return;
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, paintedLevel_, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
+
+    static int innermostStencil(const DrawList& list, int clip) {
+        while (clip != DrawList::kNoClip && !list.clips()[clip].hasStencil) clip = list.clips()[clip].parent;
+        return clip;
     }
 
     /// Paints the stencils from the outermost clip inwards, and returns the value of the pixels that all let through;
@@ -203,6 +218,8 @@ private:
     std::map<const Shader*, GLuint> programs_;
     Transform projection_;
     Transform toPixels_;
+    int paintedStencil_ = DrawList::kNoClip;
+    int paintedLevel_ = 0;
 };
 
 }  // namespace

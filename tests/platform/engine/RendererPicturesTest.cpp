@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/render/Capture.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/Shader.h"
@@ -202,6 +204,35 @@ TEST_F(RendererPictures, JoinedBatchesAreFewerAndPaintTheSamePicture) {
     list.joinBatches();
     EXPECT_LT(list.batches().size(), batches / 2);
     EXPECT_TRUE(renderer().capture(list, 100, 100, false).pixels == inOrder.pixels);
+}
+
+TEST_F(RendererPictures, MasksThatLieApartShareOnePassAndKeepTheirContentsApart) {
+    const Colour colours[] = {kRed, kBlue, Colour{0, 255, 0}, kWhite, kRed.withAlpha(128)};
+    auto* heap = make<Node>();
+    // Each picture overflows its mask; the last reaches into its neighbour's mask, so the two may not share one.
+    const Rect masks[] = {
+        {{10, 10}, {12, 12}}, {{60, 10}, {12, 12}}, {{10, 60}, {12, 12}}, {{60, 60}, {12, 12}}, {{80, 60}, {12, 12}}};
+    for (int i = 0; i < 5; ++i) {
+        auto* picture = make<Sprite>(SpriteFrame::fromImage(paintImage(4, 4, [&](Vec2) { return colours[i]; })));
+        picture->setContentSize({i == 4 ? 40.0f : 20, 20});
+        picture->setPosition(masks[i].centre());
+        heap->addChild(clipped(block(masks[i]), picture));
+        heap->addChild(block({{masks[i].left(), 40}, {6, 6}}, kBlue));
+    }
+    DrawList list;
+    list.reset({{}, kCanvas});
+    heap->render(list, {});
+    const Image apart = renderer().capture(list, 100, 100, false);
+    const auto clipsUsed = [&] {
+        std::set<int> clips;
+        for (const DrawList::Batch& batch : list.batches()) clips.insert(batch.clip);
+        return clips.size();
+    };
+    ASSERT_EQ(clipsUsed(), 6u);
+
+    list.joinBatches();
+    EXPECT_EQ(clipsUsed(), 3u);
+    EXPECT_TRUE(renderer().capture(list, 100, 100, false).pixels == apart.pixels);
 }
 
 TEST_F(RendererPictures, ALargePictureShowsAtOnceAndStaysOnlyWhileItIsUsed) {
