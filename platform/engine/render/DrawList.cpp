@@ -228,7 +228,7 @@ void DrawList::shareStencils() {
             auto alike = std::ranges::find_if(
                 joined, [&](const Batch& other) { return paintAlike(other.material, batch.material); });
             if (alike == joined.end()) {
-                joined.push_back({batch.material, host, batch.depth, 0, 0});
+                joined.push_back({batch.material, batch.clip, batch.depth, 0, 0});
             }
         }
         for (Batch& target : joined) {
