@@ -7,10 +7,12 @@
 namespace engine {
 namespace {
 
-/// A table shows four players: four places waste nothing there.
-constexpr int kColumns = 2;
-constexpr int kRows = 2;
 constexpr int kLargestSide = 256;
+
+/// How many places a page has across and down. Pictures up to this side are shown many at a time, and a page of
+/// sixteen keeps those shown together on one page; larger ones are shown a few at a time, four to a page.
+constexpr float kManyUpTo = 200;
+int placesAcross(Size picture) { return std::max(picture.width, picture.height) <= kManyUpTo ? 4 : 2; }
 
 /// The picture with a copy of its edge around it, so that a neighbour never bleeds into what is sampled at its edge.
 Image bordered(const Image& image) {
@@ -42,16 +44,18 @@ SpriteFrame PicturePages::add(const Image& image) {
     const Size pitch{size.width + 2, size.height + 2};
     std::shared_ptr<Texture> texture = page == pages_.end() ? nullptr : page->texture.lock();
     if (!texture) {
-        texture = renderer().createTexture(
-            {static_cast<int>(pitch.width) * kColumns, static_cast<int>(pitch.height) * kRows});
-        pages_.push_back({size, texture, std::vector<std::weak_ptr<Texture>>(kColumns * kRows)});
+        const int across = placesAcross(size);
+        texture =
+            renderer().createTexture({static_cast<int>(pitch.width) * across, static_cast<int>(pitch.height) * across});
+        pages_.push_back({size, texture, std::vector<std::weak_ptr<Texture>>(across * across)});
         page = pages_.end() - 1;
     }
 
     const auto place = std::ranges::find_if(page->held, isFree);
     const int index = static_cast<int>(place - page->held.begin());
-    const Vec2 corner{pitch.width * static_cast<float>(index % kColumns),
-                      pitch.height * static_cast<float>(index / kColumns)};
+    const int across = placesAcross(size);
+    const Vec2 corner{pitch.width * static_cast<float>(index % across),
+                      pitch.height * static_cast<float>(index / across)};
     texture->update(static_cast<int>(corner.x), static_cast<int>(corner.y), bordered(image));
 
     // Every frame of the place shares one count, apart from the page's other places; each holds the whole page.

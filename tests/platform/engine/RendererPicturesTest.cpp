@@ -269,11 +269,12 @@ TEST_F(RendererPictures, ASheetThatStaysLoadedLetsItsUnshownPageGoAndReadsItAgai
 }
 
 TEST_F(RendererPictures, SmallDownloadsShareAPageWithoutBleedingAndFreeTheirPlaces) {
-    // A sharp edge of colour at each side shows whether a neighbour on the page bleeds into a stretched picture.
+    // A sharp edge of colour at each side shows whether a neighbour on the page bleeds into a stretched picture. These
+    // are wider than the pictures that are shown many at a time, so four share a page.
     const auto download = [&](int number) {
         const Colour colour{static_cast<std::uint8_t>(40 * number), 0, static_cast<std::uint8_t>(255 - 40 * number)};
         const std::string path = home.path() + std::to_string(number) + ".png";
-        const Image image = paintImage(8, 8, [&](Vec2 at) { return at.x < 0.2f || at.y > 0.8f ? colour : kWhite; });
+        const Image image = paintImage(210, 8, [&](Vec2 at) { return at.x < 0.2f || at.y > 0.8f ? colour : kWhite; });
         image.save(path);
         return std::pair{path, image};
     };
