@@ -5,6 +5,7 @@ import {
   at,
   blurred,
   box,
+  cardShadow,
   circle,
   clippedTo,
   element,
@@ -17,7 +18,6 @@ import {
   range,
   resized,
   sheet,
-  softShadow,
   stroked,
   suit,
   vertical,
@@ -114,7 +114,7 @@ export default [
 
   sheet("Card/Card.plist", {
     bg: paper,
-    bg_shadow: softShadow(W + 36, H + 36, 18, 20, "#0a0318a0"),
+    bg_shadow: cardShadow,
     bg_highlight: highlight,
     ace_design: resized(flourish(), 78),
     ...Object.fromEntries(range(13).map((rank) => [`Rank/${rank}`, numeral(rank)])),

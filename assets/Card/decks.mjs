@@ -1,5 +1,5 @@
 // The skeleton that shows a deck at rest, being shuffled and being dealt. Each back is a skin.
-import { DECK_COUNT, cardBack, range, skeleton } from "../kit/index.mjs";
+import { DECK_COUNT, cardBack, cardShadow, range, skeleton } from "../kit/index.mjs";
 
 const PACK = range(10);
 const eachCard = (changes) => Object.fromEntries(PACK.map((i) => [`card${i}`, changes(i)]));
@@ -71,7 +71,8 @@ export default [
       ),
     },
     skins: {
-      default: { back: cardBack(1) },
+      // No part shows the shadow: a face-down card draws it under the skeleton.
+      default: { back: cardBack(1), shadow: cardShadow },
       ...Object.fromEntries(range(DECK_COUNT).map((deck) => [`Card_${deck}`, { back: cardBack(deck) }])),
     },
     animations: {

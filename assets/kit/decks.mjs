@@ -1,5 +1,5 @@
 // The backs of the decks.
-import { box, goldLeaf, rays, sparkle } from "./components.mjs";
+import { box, goldLeaf, rays, softShadow, sparkle } from "./components.mjs";
 import {
   art,
   at,
@@ -119,5 +119,8 @@ const BACKS = [
 ];
 
 export const DECK_COUNT = BACKS.length;
+
+/** Under a card. The decks carry it beside their backs, so that a face-down card draws both from one page. */
+export const cardShadow = softShadow(W + 36, H + 36, 18, 20, "#0a0318a0");
 
 export const cardBack = (deck) => BACKS[deck];

@@ -146,6 +146,11 @@ Vec2 Skeleton::bonePosition(const std::string& name) {
     return {};
 }
 
+SpriteFrame Skeleton::attachment(const std::string& name) const {
+    const SpriteFrame* frame = data_ ? attachmentFrame(name) : nullptr;
+    return frame ? *frame : SpriteFrame{};
+}
+
 const SpriteFrame* Skeleton::attachmentFrame(const std::string& name) const {
     for (const std::string& skinName : {skinName_, std::string("default")}) {
         const auto skin = data_->skins.find(skinName);

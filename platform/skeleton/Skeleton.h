@@ -49,6 +49,8 @@ public:
 
     /// Where a bone stands, in the node's space.
     Vec2 bonePosition(const std::string& name);
+    /// The picture of an attachment in the chosen skin or the default one; empty when neither has it.
+    SpriteFrame attachment(const std::string& name) const;
 
 protected:
     void animate(float seconds) override;

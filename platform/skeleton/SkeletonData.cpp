@@ -51,7 +51,9 @@ std::optional<Data::Regions> readAtlas(const std::string& path) {
     if (!page) return std::nullopt;
 
     Data::Regions regions;
-    for (const auto& [name, area] : atlas->areas) regions[name] = {page.texture, area};
+    // A small downloaded image lies on a shared page, and its regions with it.
+    for (const auto& [name, area] : atlas->areas)
+        regions[name] = {page.texture, {page.area.origin + area.origin, area.size}};
     return regions;
 }
 

@@ -54,7 +54,7 @@ void Card::WidgetAssetsLoaded() {
 }
 
 Node* Card::CreateCustomLayoutObject(ZLayer::LayoutData element) {
-    if (element.is("Rect", "bg_shadow")) return hasShadow ? add(sprite(element), element) : nullptr;
+    if (element.is("Rect", "bg_shadow")) return hasShadow ? add(shadow(element), element) : nullptr;
     if (element.is("Rect", "bg_highlight")) {
         highlight = add(sprite(element), element);
         highlight->setVisible(highlighted);
@@ -77,6 +77,12 @@ Node* Card::buildFacePart(const ZLayer::LayoutData& element) {
         return add(cornerSprite("Card/ace_design.png", element, kAceInks[house % 2]), element);
     if (element.is("Rect", "face_logo") && logo && rank >= kJack && rank <= kKing) logo->setPosition(element.position);
     return nullptr;
+}
+
+Sprite* Card::shadow(const ZLayer::LayoutData& element) const {
+    // Beside the back on the deck's page, so that the two draw together; a deck made before has none.
+    const SpriteFrame besideBack = cardId == kFaceDown ? usersDeck()->attachment("shadow") : SpriteFrame{};
+    return besideBack ? make<Sprite>(besideBack) : sprite(element);
 }
 
 Sprite* Card::logoSprite() const {

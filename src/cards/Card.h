@@ -46,6 +46,7 @@ private:
     Node* CreateCustomLayoutObject(ZLayer::LayoutData element) override;
     Node* buildFacePart(const ZLayer::LayoutData& element);
     Sprite* logoSprite() const;
+    Sprite* shadow(const ZLayer::LayoutData& element) const;
     void onExit() override;
 
     bool onTouchBegan(const Touch& touch);

@@ -9,6 +9,7 @@
 
 #include "bench/Memory.h"
 #include "core/screen/Navigation.h"
+#include "engine/Runtime.h"
 
 namespace {
 
@@ -77,6 +78,17 @@ Meter::~Meter() {
         std::printf("screen %s: %.1f ms at worst, %.1f of them our own\n", frame.screen.c_str(), frame.millis,
                     frame.ownMillis);
     }
+    // What table_draw_calls is made of: each screen's busiest frame at the table, and the first frame that was so busy.
+    std::ranges::sort(frames_, [](const Frame& a, const Frame& b) {
+        return a.drawCalls != b.drawCalls ? a.drawCalls > b.drawCalls : a.number < b.number;
+    });
+    seen.clear();
+    for (const Frame& frame : frames_) {
+        if (!frame.isAtTable || std::ranges::count(seen, frame.screen)) continue;
+        seen.push_back(frame.screen);
+        std::printf("table %s: %d draw calls at most, first in frame %llu\n", frame.screen.c_str(), frame.drawCalls,
+                    static_cast<unsigned long long>(frame.number));
+    }
 }
 
 void Meter::charge(const std::function<void()>& work) {
@@ -103,6 +115,7 @@ void Meter::finishFrame(Engine& engine) {
                       }).wall;
     coming_.screen = topScreen();
     coming_.isAtTable = scenes().currentSceneId == SCENE_ID_GAMEPLAY;
+    coming_.number = engine::frameNumber();
     coming_.drawCalls = drawCalls;
     coming_.residentMib = residentMib();
     frames_.push_back(std::exchange(coming_, {}));

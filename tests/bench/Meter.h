@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@ public:
         double millis = 0;
         /// The main thread's processor time for input, update and draw list, with whatever they load.
         double ownMillis = 0;
+        std::uint64_t number = 0;
         int drawCalls = 0;
         double residentMib = 0;
     };

@@ -1,5 +1,6 @@
 #include "cards/Card.h"
 #include "cards/CardOrder.h"
+#include "support/Drawing.h"
 #include "support/GameTest.h"
 
 namespace Tarlow {
@@ -73,6 +74,33 @@ TEST_F(CardTest, EveryFaceAndTheBackCanBeShown) {
     addCard(kFaceDown, {1790, 800});
     addCard(Card::fetchCardId(kHearts, kQueen), {1790, 400})->setHighlighted(true);
     picture("Card");
+}
+
+TEST_F(CardTest, OverlappingFaceDownCardsDrawInOneBatchEachShadowUnderItsOwnBack) {
+    const auto joined = [] {
+        DrawList list = support::drawScene();
+        list.joinBatches();
+        return list;
+    };
+    const std::size_t before = joined().batches().size();
+    for (int i = 0; i < 4; ++i) addCard(kFaceDown, kRest + Vec2{40.f * static_cast<float>(i), 0});
+    const DrawList list = joined();
+    ASSERT_EQ(list.batches().size(), before + 1);
+
+    // A shadow is wider than the back it lies under.
+    std::vector<float> widths;
+    const DrawList::Batch& batch = list.batches().back();
+    for (int first = batch.firstVertex; first < batch.firstVertex + batch.vertexCount; first += 6) {
+        float left = 1e9f;
+        float right = -1e9f;
+        for (int i = first; i < first + 6; ++i) {
+            const auto& at = list.vertices()[i].position;
+            left = std::min(left, at.x / at.w);
+            right = std::max(right, at.x / at.w);
+        }
+        widths.push_back(std::round(right - left));
+    }
+    EXPECT_THAT(widths, ElementsAre(262, 226, 262, 226, 262, 226, 262, 226));
 }
 
 TEST_F(CardTest, TheHelpPanelOutlivesItsParent) {

@@ -42,24 +42,26 @@ SpriteFrame Pictures::file(const std::string& path) {
 }
 
 SpriteFrame Pictures::tryFile(const std::string& path) {
-    if (const auto known = textures_.find(path); known != textures_.end()) return SpriteFrame::whole(known->second);
-    const std::shared_ptr<Texture> texture = load(path);
-    return texture ? SpriteFrame::whole(textures_[path] = texture) : SpriteFrame{};
+    if (const auto known = textures_.find(path); known != textures_.end()) return known->second;
+    const SpriteFrame picture = load(path);
+    return picture ? textures_[path] = picture : SpriteFrame{};
 }
 
-std::shared_ptr<Texture> Pictures::load(const std::string& path) {
+SpriteFrame Pictures::load(const std::string& path) {
     std::string bytes = files().read(path).value_or("");
     // A download may be damaged, and its caller must know that now.
     const bool isPackaged = !path.starts_with('/');
     const Size size = isPackaged ? Image::sizeOf(bytes).value_or(Size{}) : Size{};
     if (size.width * size.height < kLargeFromPixels) {
         const std::optional<Image> image = Image::decode(bytes);
-        return image ? renderer().createTexture(*image) : nullptr;
+        if (!image) return {};
+        if (!isPackaged && PicturePages::takes(*image)) return pages_.add(*image);
+        return SpriteFrame::whole(renderer().createTexture(*image));
     }
     auto decoded = std::async(std::launch::async, [bytes = std::move(bytes)] { return Image::decode(bytes); });
     auto texture = renderer().createTexture({static_cast<int>(size.width), static_cast<int>(size.height)});
     decodings_.push_back({path, texture, std::move(decoded)});
-    return texture;
+    return SpriteFrame::whole(texture);
 }
 
 void Pictures::completeFor(const DrawList& list) {
@@ -77,7 +79,7 @@ void Pictures::completeOne() {
 }
 
 void Pictures::releaseUnused() {
-    std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    std::erase_if(textures_, [](const auto& entry) { return entry.second.texture.use_count() == 1; });
     malloc_trim(0);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/PicturePages.h"
 #include "engine/render/SpriteFrame.h"
 
 namespace engine {
@@ -13,7 +14,8 @@ namespace engine {
 class DrawList;
 
 /// The loaded image files and the frames of the loaded sprite sheets. A large packaged file is decoded on a thread of
-/// its own; its frames can be used at once, and whoever draws calls `completeFor` first.
+/// its own; its frames can be used at once, and whoever draws calls `completeFor` first. Small downloads, such as
+/// avatars and frames, share pages.
 class Pictures {
 public:
     Pictures();
@@ -50,10 +52,12 @@ private:
         std::string sheet;
     };
 
-    std::shared_ptr<Texture> load(const std::string& path);
+    SpriteFrame load(const std::string& path);
 
     std::vector<Decoding> decodings_;
-    std::map<std::string, std::shared_ptr<Texture>> textures_;
+    /// A small download is a place on a shared page; any other file is a texture of its own.
+    std::map<std::string, SpriteFrame> textures_;
+    PicturePages pages_;
     std::map<std::string, NamedFrame> frames_;
     std::set<std::string> loadedSheets_;
 };

@@ -268,6 +268,44 @@ TEST_F(RendererPictures, ASheetThatStaysLoadedLetsItsUnshownPageGoAndReadsItAgai
     EXPECT_TRUE(std::ranges::any_of(drawn.pixels, [](std::uint8_t byte) { return byte > 0; }));
 }
 
+TEST_F(RendererPictures, SmallDownloadsShareAPageWithoutBleedingAndFreeTheirPlaces) {
+    // A sharp edge of colour at each side shows whether a neighbour on the page bleeds into a stretched picture. These
+    // are wider than the pictures that are shown many at a time, so four share a page.
+    const auto download = [&](int number) {
+        const Colour colour{static_cast<std::uint8_t>(40 * number), 0, static_cast<std::uint8_t>(255 - 40 * number)};
+        const std::string path = home.path() + std::to_string(number) + ".png";
+        const Image image = paintImage(210, 8, [&](Vec2 at) { return at.x < 0.2f || at.y > 0.8f ? colour : kWhite; });
+        image.save(path);
+        return std::pair{path, image};
+    };
+    std::vector<std::pair<std::string, Image>> files;
+    for (int number = 0; number < 6; ++number) files.push_back(download(number));
+
+    std::vector<Sprite*> shown;
+    for (const auto& [path, image] : files) {
+        shown.push_back(filling(make<Sprite>(pictures().tryFile(path))));
+        const Image onItsOwn = captureNode(*filling(make<Sprite>(SpriteFrame::fromImage(image))), kCanvas);
+        EXPECT_TRUE(captureNode(*shown.back(), kCanvas).pixels == onItsOwn.pixels) << path;
+        addToScene(shown.back());
+    }
+    const auto pageOf = [&](int number) { return shown[number]->getFrame().texture.get(); };
+    EXPECT_EQ(pageOf(0), pageOf(3));
+    EXPECT_NE(pageOf(0), pageOf(4));
+    EXPECT_EQ(pageOf(4), pageOf(5));
+    EXPECT_EQ(pictures().tryFile(files[1].first).area, shown[1]->getFrame().area);
+
+    // A place that nothing shows takes the next download; a page that shows nothing goes.
+    const Rect freed = shown[2]->getFrame().area;
+    const std::weak_ptr<Texture> second = shown[4]->getFrame().texture;
+    for (const int number : {2, 4, 5}) shown[number]->removeFromParent();
+    frames();
+    pictures().releaseUnused();
+    EXPECT_TRUE(second.expired());
+    const SpriteFrame next = pictures().tryFile(download(6).first);
+    EXPECT_EQ(next.texture.get(), pageOf(0));
+    EXPECT_EQ(next.area, freed);
+}
+
 TEST_F(RendererPictures, AScreenshotIsUprightOpaqueAndOfTheWindowsSize) {
     addToScene(make<ColourLayer>(kRed, Size{100, 100}), {0, 980});
     const Image shot = captureScreen();

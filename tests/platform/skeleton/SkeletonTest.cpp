@@ -1,3 +1,4 @@
+#include "engine/render/Pictures.h"
 #include "skeleton/Skeleton.h"
 #include "support/Drawing.h"
 #include "support/EngineTest.h"
@@ -108,6 +109,16 @@ TEST_F(SkeletonTest, ASkinMayFollowTheAnimationAndAnUnknownOneFallsBack) {
     figure->setSkin("absent");
     EXPECT_EQ(support::drawnBounds().size.width, 10);
     EXPECT_THAT(broken, ElementsAre("skin absent"));
+}
+
+TEST_F(SkeletonTest, AnAttachmentLiesWithinItsImageWhereverThatIsKept) {
+    // A small downloaded image shares a page with others, so it need not start at the texture's corner.
+    const SpriteFrame image = pictures().tryFile(home.path() + "figure.png");
+    EXPECT_EQ(figure->attachment("card").texture, image.texture);
+    EXPECT_EQ(figure->attachment("card").area, (Rect{image.area.origin, {10, 10}}));
+    figure->setSkin("royal");
+    EXPECT_EQ(figure->attachment("card").area, (Rect{image.area.origin, {30, 30}}));
+    EXPECT_FALSE(figure->attachment("nothing"));
 }
 
 TEST_F(SkeletonTest, AListenerMayChangeTracksOrRemoveTheNode) {
