@@ -113,7 +113,11 @@ TEST_F(GameplaySceneTest, ALeaveIsAskedForOnceAndARefusedOneHandsTheTableBack) {
     waitFor<BidSelectPopup>(60);
     service.fault(EMIT_LEAVE_GAME, {{"status", 400}});
     press(Key::Back);
+    press(Key::Back);
     wait(0.4f);
+    EXPECT_EQ(std::ranges::count(popups().getPopupStack(), POPUP_ID_EXIT,
+                                 [](const auto& popup) { return popup->getPopupId(); }),
+              1);
     tap("Exit");
     wait(0.2f);
     EXPECT_FALSE(isLoaderShown());
