@@ -109,7 +109,9 @@ void MainLobby::giveUpConnecting(const std::string& toast) {
 
 void MainLobby::openMaintenancePopup() {
     updateButtonsIfUserConnected(false);
-    openPopup<MaintenancePopup>();
+    // A return from elsewhere asks again, and may meet the notice still shown.
+    const auto isNotice = [](const auto& popup) { return dynamic_cast<MaintenancePopup*>(popup.get()) != nullptr; };
+    if (!std::ranges::any_of(popups().getPopupStack(), isNotice)) openPopup<MaintenancePopup>();
 }
 
 void MainLobby::updateButtonsIfUserConnected(bool connected) {

@@ -123,6 +123,8 @@ void GameplayScene::onBackKey() {
     if (matchMakingBackButton->isVisible()) return HD_onMatchMakingBackBtnClick(nullptr);
     // Only during a game, and not while a leave or a challenge waits for its answer.
     if (!menuButton->isVisible() || isLoaderShown()) return;
+    // A second Back may come before the question listens for keys.
+    if (popups().getPopupWithId(POPUP_ID_EXIT)) return;
     ExitPopup::showExitBanner(gameMode);
     const std::string stake = std::to_string(game().getReqCoinsForLobby(lobbyId));
     popups().AddAndShowPopup(make<ExitPopup>(true, stake, gameMode), kMenuZOrder);

@@ -167,7 +167,8 @@ private:
     // GameplayScene_Results.cpp
     void onRoundEnd(const std::string& json);
     void clearTableForScores();
-    void openRoundOverPopup(ValueMap roundEnd);
+    /// Unless the table has moved on from that round.
+    void openRoundOverPopup(ValueMap roundEnd, int round);
     void checkAndShowWinner(const ValueMap& roundEnd);
     void payOut(int place, int reward);
     void decrementPotAmount(int amount);

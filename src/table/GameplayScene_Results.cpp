@@ -70,7 +70,8 @@ void GameplayScene::onRoundEnd(const std::string& json) {
         for (PlayerProfileWidget* seat : playerWidgets) seat->setPlayerProfileBtnEnable(false);
         checkAndShowWinner(roundEnd);
     }
-    runAfter(isGameOver ? kFinalScoresDelay : kScoresDelay, [this, roundEnd] { openRoundOverPopup(roundEnd); });
+    runAfter(isGameOver ? kFinalScoresDelay : kScoresDelay,
+             [this, roundEnd, round = roundIndex] { openRoundOverPopup(roundEnd, round); });
 }
 
 void GameplayScene::clearTableForScores() {
@@ -81,9 +82,10 @@ void GameplayScene::clearTableForScores() {
     hideTableBanners();
 }
 
-void GameplayScene::openRoundOverPopup(ValueMap roundEnd) {
-    // After a time in the background the next deal, which would have closed it, may have come already.
-    if (curState != TABLE_STATE_ROUND_END && curState != TABLE_STATE_RESULT) return;
+void GameplayScene::openRoundOverPopup(ValueMap roundEnd, int round) {
+    // After a time in the background the next deal, which would have closed it, may have come already, and later rounds
+    // may have ended too.
+    if (round != roundIndex || (curState != TABLE_STATE_ROUND_END && curState != TABLE_STATE_RESULT)) return;
     // The result has come in meanwhile, if this was the last round.
     if (pointsTable.has("players")) roundEnd["players"] = pointsTable["players"];
     hideTableBanners();

@@ -142,6 +142,14 @@ TEST_F(OfflineGamePlayTest, TheMenuAndTheExitQuestionWorkWhileABidIsDue) {
     goTo<OfflineLobby>();
     wait(1);
     sitDown();
+    // Back twice at once asks once.
+    press(Key::Back);
+    press(Key::Back);
+    wait(0.5f);
+    EXPECT_EQ(std::ranges::count(popups().getPopupStack(), POPUP_ID_EXIT,
+                                 [](const auto& popup) { return popup->getPopupId(); }),
+              1);
+    tap("Resume");
     tap("btnMenu");
     waitFor("MAKE BID");
     tap("Exit to Menu");

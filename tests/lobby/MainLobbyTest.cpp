@@ -1,6 +1,7 @@
 #include "cards/offline/OfflineGamePlay.h"
 #include "framework/Probes.h"
 #include "friends/banners/FriendBanner.h"
+#include "lobby/MaintenancePopup.h"
 #include "lobby/OnlineLobby.h"
 #include "lobby/UpdatePopup.h"
 #include "skeleton/Skeleton.h"
@@ -236,6 +237,14 @@ TEST_F(MainLobbyTest, UnderMaintenanceEveryTapAsksAgain) {
     configureUpdate({{"isMaintenance", true}});
     arriveInLobby();
     picture("MaintenancePopup");
+    // A return from elsewhere meets the notice already shown.
+    runningEngine().setInBackground(true);
+    jump(700);
+    runningEngine().setInBackground(false);
+    wait(1);
+    EXPECT_EQ(std::ranges::count_if(popups().getPopupStack(),
+                                    [](const auto& popup) { return dynamic_cast<MaintenancePopup*>(popup.get()); }),
+              1);
     tap("Okay");
     tap("online");
     tap("Okay");

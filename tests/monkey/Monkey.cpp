@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include "cards/CardRules.h"
 #include "cards/lobby/OfflineLobby.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/scene/Stage.h"
@@ -21,6 +22,7 @@ constexpr int kEventsPerDrawing = 40;
 constexpr float kSlowFrame = 0.25f;
 constexpr float kSuspiciousTime = 15;
 constexpr int kPatienceSeconds = 60;
+constexpr float kLongestFriendsGame = 900;
 
 std::string classOf(const Node& node) {
     const std::unique_ptr<char, decltype(&std::free)> name(
@@ -74,6 +76,10 @@ void Monkey::setOut(SceneId start) {
         case SCENE_ID_OFFLINE_GAMEPLAY: startComputerGame(*game().playerVO); break;
         case SCENE_ID_FTUE_GAMEPLAY: NewFTUEGamePlay::start(true); break;
         case SCENE_ID_GAMEPLAY:
+            if (seed / std::size(kStarts) % 3 != 0) {
+                returnToFriendsLastTrick();
+                break;
+            }
             seatPlayerAlone();
             goTo<GameplayScene>(mode, "", 0, rounds, "");
             break;
@@ -89,6 +95,63 @@ void Monkey::setOut(SceneId start) {
         default: break;
     }
     arriveIn(start);
+}
+
+/// The player's friends' game, started on the other device with auto play, is on its last trick. The player came with
+/// only the stake and holds the lowest cards, so that the game ends short of coins for the next one.
+void Monkey::returnToFriendsLastTrick() {
+    const int stake = game().getReqCoinsForLobby(0);
+    stop();
+    service.command({{"do", "account"}, {"patch", ValueMap{{"coins", stake}}}});
+    otherDevice->connect();
+    const Value code =
+        otherDevice->emit(EMIT_CREATE_ROOM, {{"lobbyId", 0}, {"rounds", kQuickRounds}})["data"]["privateCode"];
+    companion->emit(EMIT_JOIN_ROOM, {{"privateCode", code}});
+    otherDevice->emit(EMIT_START_GAME);
+    const auto playUntil = [this](const std::function<bool(const Value&)>& isReached, const char* what) {
+        for (float waited = 0; waited < kLongestFriendsGame; waited += kSlowFrame) {
+            if (isReached(service.command({{"do", "table"}}))) return;
+            clock.advance(kSlowFrame);
+            service.beforeFrame();
+        }
+        ADD_FAILURE() << "the friends' game never reached " << what;
+    };
+    playUntil([](const Value& table) { return table["phase"].asString() == "staked"; }, "its stakes");
+
+    // The twos to the fives of hearts, clubs and diamonds, and the six of hearts, lose every trick. The rest is
+    // shuffled.
+    ValueVector weakHand;
+    std::vector<int> others;
+    for (int card = 0; card < kDeckSize; ++card) {
+        const bool isWeak = !isTrump(card) && rankOf(card) <= kTwo + (houseOf(card) == kHearts ? 4 : 3);
+        if (isWeak)
+            weakHand.emplace_back(card);
+        else
+            others.push_back(card);
+    }
+    for (int last = static_cast<int>(others.size()) - 1; last > 0; --last) {
+        std::swap(others[last], others[dice.between(0, last)]);
+    }
+    ValueVector hands;
+    for (auto dealt = others.begin(); dealt != others.end(); dealt += kHandSize) {
+        hands.emplace_back(ValueVector(dealt, dealt + kHandSize));
+    }
+    const int playersSeat = service.command({{"do", "table"}})["seat"].asInt();
+    hands.emplace(hands.begin() + playersSeat, weakHand);
+    service.command({{"do", "stackDeal"}, {"hands", hands}});
+
+    otherDevice->emit(EMIT_AUTO_TURN, {{"flag", true}});
+    companion->emit(EMIT_AUTO_TURN, {{"flag", true}});
+    playUntil(
+        [playersSeat](const Value& table) {
+            return table["phase"].asString() == "playing" &&
+                   table["round"]["hands"].at(playersSeat).asVector().size() == 1;
+        },
+        "its last trick");
+    otherDevice->disconnect();
+    launch();
+    waitFor("Resume");
+    tap("Resume");
 }
 
 void Monkey::createPlayers() {

@@ -12,7 +12,8 @@ namespace Tarlow {
 /// the same.
 class Monkey : public support::LobbyTest {
 public:
-    /// Seeds that follow each other set out from each of these in turn.
+    /// Seeds that follow each other set out from each of these in turn. In two rounds of them out of three, the table
+    /// is a friends' game on its last trick instead of a public one.
     static constexpr SceneId kStarts[] = {
         SCENE_ID_SPLASH,           SCENE_ID_LOGIN,         SCENE_ID_MAIN_LOBBY,       SCENE_ID_ONLINE_LOBBY,
         SCENE_ID_GAMEPLAY,         SCENE_ID_PWF_LOBBY,     SCENE_ID_PWF_MATCH_MAKING, SCENE_ID_OFFLINE_LOBBY,
@@ -36,6 +37,7 @@ private:
 
     // Monkey.cpp: the run.
     void setOut(SceneId start);
+    void returnToFriendsLastTrick();
     void createPlayers();
     void changeMood();
     void act();

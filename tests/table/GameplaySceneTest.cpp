@@ -5,6 +5,7 @@
 #include "support/OnlineTable.h"
 #include "table/BidSelectPopup.h"
 #include "table/PlayerProfileWidget.h"
+#include "table/RoundOverPopup.h"
 
 namespace Tarlow {
 namespace {
@@ -112,7 +113,11 @@ TEST_F(GameplaySceneTest, ALeaveIsAskedForOnceAndARefusedOneHandsTheTableBack) {
     waitFor<BidSelectPopup>(60);
     service.fault(EMIT_LEAVE_GAME, {{"status", 400}});
     press(Key::Back);
+    press(Key::Back);
     wait(0.4f);
+    EXPECT_EQ(std::ranges::count(popups().getPopupStack(), POPUP_ID_EXIT,
+                                 [](const auto& popup) { return popup->getPopupId(); }),
+              1);
     tap("Exit");
     wait(0.2f);
     EXPECT_FALSE(isLoaderShown());
@@ -214,6 +219,16 @@ TEST_F(GameplaySceneTest, EventsThatPileUpInTheBackgroundLeaveATableToPlayAt) {
     playUntilUsersTurn();
     expectTableAsOnService();
     EXPECT_TRUE(takeTurn());
+
+    // The rest of the game piles up as well, every round's scores and the result: only the result shows.
+    jump(600);
+    wait(5);
+    EXPECT_EQ(tableOnService()["phase"].asString(), "over");
+    const auto& shown = popups().getPopupStack();
+    EXPECT_EQ(std::ranges::count_if(
+                  shown, [](const auto& popup) { return dynamic_cast<RoundOverPopup*>(popup.get()) != nullptr; }),
+              1);
+    EXPECT_TRUE(sees("btn_home"));
 }
 
 TEST_F(GameplaySceneTest, ATrickBreaksSpadesOnceAndGoesToItsWinner) {

@@ -90,6 +90,8 @@ void OfflineGamePlay::HD_onMenuBtnClick(ZLayer::ZButton*) {
 }
 
 void OfflineGamePlay::askToLeave() {
+    // A second Back may come before the question listens for keys.
+    if (popups().getPopupWithId(POPUP_ID_EXIT)) return;
     if (!isFromOfflineLobby) ExitPopup::showExitBanner(GAME_MODE_COMPUTER);
     popups().AddAndShowPopup(make<ExitPopup>(true, "", GAME_MODE_COMPUTER), kMenuZOrder);
 }
