@@ -1,5 +1,6 @@
 #include "table/GameplayScene.h"
 
+#include "cards/common/TablePicture.h"
 #include "core/screen/Ads.h"
 #include "engine/base/Strings.h"
 #include "lobby/MainLobby.h"
@@ -54,6 +55,7 @@ void GameplayScene::AssetsLoaded() {
     LoadLayout("FTUE/FTUEIngame", "FTUE_UI");
     bubbleLayer = add(make<Layer>(), Vec2{}, kBubbleZOrder);
     chatWindow = make<ChatWindow>(mySeatIndex);
+    releaseMenuPictures();
 
     if (isRejoin) {
         runAfter(kRejoinDelay, [this] { setAfterRejoinGame(); });

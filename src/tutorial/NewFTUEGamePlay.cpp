@@ -2,6 +2,7 @@
 
 #include "cards/CardOrder.h"
 #include "cards/common/ComputerTable.h"
+#include "cards/common/TablePicture.h"
 #include "core/screen/Guidance.h"
 #include "framework/ZSerialisationUtil.h"
 #include "lobby/NoInternetPopup.h"
@@ -71,6 +72,7 @@ void NewFTUEGamePlay::AssetsLoaded() {
     LoadLayout("FTUE/FTUEGamePlay", "GameplayScene");
     guidance = add(make<Layer>(), Vec2{}, kGuidanceZOrder);
     LoadLayout("FTUE/FTUEIngame", "FTUE_UI");
+    releaseMenuPictures();
     listenForBackKey(this, nullptr);
     startScript();
     if (!sockets().isConnected()) openPopup<NoInternetPopup>();

@@ -4,6 +4,7 @@
 #include "skeleton/Skeleton.h"
 #include "store/StoreTest.h"
 #include "store/inventory/InventoryCell.h"
+#include "store/inventory/InventoryPanel.h"
 #include "store/inventory/InventoryPopup.h"
 #include "store/inventory/InventoryPreview.h"
 #include "store/inventory/InventoryPurchased.h"
@@ -34,6 +35,18 @@ protected:
     }
 
     bool cellShows(const std::string& slug, const std::string& part) { return partOf(scrollTo(slug), part); }
+
+    /// The names of the cells on the shown tab's strip, in view or scrolled away.
+    std::multiset<std::string> cellsOfShownTab() const {
+        std::multiset<std::string> names;
+        const std::function<void(const Node&)> walk = [&](const Node& node) {
+            for (const RefPtr<Node>& child : node.getChildren()) {
+                dynamic_cast<const InventoryCell*>(child.get()) ? void(names.insert(child->getName())) : walk(*child);
+            }
+        };
+        walk(*find<InventoryPanel>());
+        return names;
+    }
 
     bool seesDeck(const std::string& skin) const {
         return std::ranges::count(findAll<Skeleton>(), skin, &Skeleton::getSkin) > 0;
@@ -99,6 +112,27 @@ TEST_F(InventoryPopupTest, WhatIsWonOrBoughtShowsOnTheDisplayAndAtBothTables) {
     tap("lobby0");
     waitFor<GameplayScene>();
     waitUntil([&] { return showsPortrait() && seesDeck("Card_3"); }, 60, "the items at the online table");
+}
+
+TEST_F(InventoryPopupTest, EveryTabHoldsEachOfItsItemsOnceWhenTheListShowsAndAfterARefresh) {
+    enter({{"coins", 9000}});
+    std::map<std::string, std::multiset<std::string>> arrived;
+    for (const auto& [tab, item] : {std::pair{"tab2", "frame_2"}, {"tab3", "avatar_13"}, {"tab1", "Card_3"}}) {
+        tap(tab);
+        const std::multiset<std::string> cells = cellsOfShownTab();
+        EXPECT_EQ(cells.count(item), 1u) << tab;
+        EXPECT_EQ(std::set(cells.begin(), cells.end()).size(), cells.size()) << tab;
+        arrived[tab] = cells;
+    }
+
+    // A purchase fetches the list again, and every tab is filled anew.
+    tapOn("Card_3", "purchase");
+    tap("okBtn");
+    settle();
+    for (const auto& [tab, cells] : arrived) {
+        tap(tab);
+        EXPECT_EQ(cellsOfShownTab(), cells) << tab;
+    }
 }
 
 TEST_F(InventoryPopupTest, OnlyVideosWatchedToTheEndCount) {

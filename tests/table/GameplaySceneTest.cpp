@@ -1,5 +1,6 @@
 #include "cards/CardNames.h"
 #include "engine/io/Json.h"
+#include "engine/render/Pictures.h"
 #include "lobby/MainLobby.h"
 #include "lobby/ReconnectPopup.h"
 #include "support/OnlineTable.h"
@@ -53,6 +54,16 @@ protected:
         wait(0.3f);
     }
 };
+
+TEST_F(GameplaySceneTest, ATableKeepsTheLoadedPicturesThatItShowsAndFreesTheLobbys) {
+    const std::weak_ptr<Texture> common = pictures().frame("Common/Coins.png").texture;
+    const std::weak_ptr<Texture> lobby = pictures().file("res/BG/menuBg.jpg").texture;
+    ASSERT_FALSE(common.expired() || lobby.expired());
+
+    sitAtScriptedTable();
+    EXPECT_EQ(pictures().frame("Common/Coins.png").texture, common.lock());
+    EXPECT_TRUE(lobby.expired());
+}
 
 TEST_F(GameplaySceneTest, TheSearchCanBeLeftOnlyWhileItsRingRuns) {
     for (const bool byKey : {false, true}) {

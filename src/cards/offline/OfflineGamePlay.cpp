@@ -1,6 +1,7 @@
 #include "cards/offline/OfflineGamePlay.h"
 
 #include "cards/common/ComputerTable.h"
+#include "cards/common/TablePicture.h"
 #include "cards/lobby/OfflineLobby.h"
 #include "cards/offline/OfflineBidSelectPopup.h"
 #include "cards/offline/OfflineProfileWidget.h"
@@ -50,6 +51,7 @@ void OfflineGamePlay::AssetsLoaded() {
         loadInterstitials();
     }
     LoadLayout("Offline/OfflineGamePlay", "GameplayScene");
+    releaseMenuPictures();
     // Not while the table is being left.
     listenForBackKeyUnlessBusy(this, [this] { askToLeave(); });
     runAfter(kFirstDealDelay, [this] { distributeCards(); });

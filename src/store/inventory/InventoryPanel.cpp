@@ -11,6 +11,7 @@ const ZLayer::AssetDescriptor InventoryPanelWidgetAssetList;
 
 constexpr int kRows = 2;
 constexpr float kEndMargin = 35;
+constexpr const char* kPlacingTimer = "placing";
 
 }  // namespace
 
@@ -47,17 +48,35 @@ bool InventoryPanel::canShow(int index) const {
 
 void InventoryPanel::placeCells() {
     strip->removeAllChildren();
+    waitingCells.clear();
     int placed = 0;
     for (int i = 0; i < std::ssize(items); ++i) {
         if (!canShow(i)) continue;
         const int column = placed / kRows;
         const Vec2 offset{column * cellSize.width, -(placed % kRows) * cellSize.height};
         auto* cell = make<InventoryCell>(inventoryType, i + 1, cellSize, items[i].asMap());
-        addTo(strip, cell, firstCellPosition + offset)->setTag(i + 1);
+        cell->setPosition(firstCellPosition + offset);
+        cell->setTag(i + 1);
+        waitingCells.emplace_back(cell);
         ++placed;
     }
     const int columns = std::max((placed + kRows - 1) / kRows, 1);
     strip->setInnerWidth(columns * cellSize.width + kEndMargin);
+
+    // A cell reads its pictures as it builds. The shown tab takes all its cells at once, a hidden one a cell a frame,
+    // so that the list's arrival does not decode every tab's pictures in one frame.
+    placeWaitingCells();
+    if (waitingCells.empty()) return unschedule(kPlacingTimer);
+    schedule(kPlacingTimer, 0, [this] {
+        placeWaitingCells();
+        if (waitingCells.empty()) unschedule(kPlacingTimer);
+    });
+}
+
+void InventoryPanel::placeWaitingCells() {
+    const std::size_t count = isVisible() ? waitingCells.size() : std::min<std::size_t>(waitingCells.size(), 1);
+    for (const RefPtr<Node>& cell : std::span(waitingCells).first(count)) strip->addChild(cell.get(), 0);
+    waitingCells.erase(waitingCells.begin(), waitingCells.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void InventoryPanel::unselectCells() {

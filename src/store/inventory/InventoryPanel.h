@@ -23,12 +23,15 @@ private:
     Node* CreateCustomLayoutObject(ZLayer::LayoutData element) override;
     bool canShow(int index) const;
     void placeCells();
+    void placeWaitingCells();
 
     InventoryType inventoryType;
     /// Kept, since the list can arrive before the panel has built itself.
     ValueVector items;
     int maxCards = 0;
     ScrollView* strip = nullptr;
+    /// Cells of a hidden tab that are not on its strip yet, in their order.
+    std::vector<RefPtr<Node>> waitingCells;
     Size cellSize;
     Vec2 firstCellPosition;
 };
