@@ -13,6 +13,9 @@ namespace {
 
 enum Attribute : GLuint { kPosition, kTexCoord, kColour };
 
+/// Without pixels, a texture takes its memory at its first update or draw. Fresh memory is the dearest part of an
+/// upload, and a picture that is still decoding may not be drawn for frames yet: so the cost falls on the frame that
+/// brings its pixels, not on the one that merely loads it.
 class GlesTexture final : public Texture {
 public:
     GlesTexture(int width, int height, const std::uint8_t* pixels) : Texture({width, height}) {
@@ -24,20 +27,36 @@ public:
         for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
             glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
         }
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        if (pixels) store(pixels);
     }
     ~GlesTexture() override { glDeleteTextures(1, &id_); }
 
     void update(int x, int y, const Image& image) override {
-        glBindTexture(GL_TEXTURE_2D, id_);
+        if (!isStored_ && x == 0 && y == 0 && image.size() == size()) return store(image.pixels.data());
+        glBindTexture(GL_TEXTURE_2D, id());
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         image.pixels.data());
     }
 
-    GLuint id() const { return id_; }
+    void reserve() override { id(); }
+
+    /// One that has no memory yet takes it first, as it would have at its creation.
+    GLuint id() const {
+        if (!isStored_) store(nullptr);
+        return id_;
+    }
 
 private:
+    void store(const std::uint8_t* pixels) const {
+        glBindTexture(GL_TEXTURE_2D, id_);
+        const auto [width, height] = size();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(width), static_cast<GLsizei>(height), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, pixels);
+        isStored_ = true;
+    }
+
     GLuint id_ = 0;
+    mutable bool isStored_ = false;
 };
 
 void attach(GLuint program, GLenum stage, const std::string& source) {
@@ -85,7 +104,8 @@ public:
     }
 
     std::shared_ptr<Texture> createTexture(const Image& image) override {
-        return std::make_shared<GlesTexture>(image.width, image.height, image.pixels.data());
+        return std::make_shared<GlesTexture>(image.width, image.height,
+                                             image.pixels.empty() ? nullptr : image.pixels.data());
     }
 
     void draw(const DrawList& list, const Rect& viewport) override { paint(list, viewport, false, true); }

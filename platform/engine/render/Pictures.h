@@ -13,7 +13,8 @@ namespace engine {
 class DrawList;
 
 /// The loaded image files and the frames of the loaded sprite sheets. A large packaged file is decoded on a thread of
-/// its own; its frames can be used at once, and whoever draws calls `completeFor` first.
+/// its own; its frames can be used at once, and whoever draws calls `completeFor` first. Its texture takes its memory
+/// in the first frame that shows it, or earlier in a frame that took little.
 class Pictures {
 public:
     Pictures();
@@ -51,11 +52,15 @@ private:
     };
 
     std::shared_ptr<Texture> load(const std::string& path);
+    void reserve(Decoding& decoding);
+    void complete(Decoding& decoding);
 
     std::vector<Decoding> decodings_;
     std::map<std::string, std::shared_ptr<Texture>> textures_;
     std::map<std::string, NamedFrame> frames_;
     std::set<std::string> loadedSheets_;
+    /// Of the textures that took their memory since the last frame was drawn.
+    float pixelsThisFrame_ = 0;
 };
 
 Pictures& pictures();
