@@ -110,6 +110,29 @@ public:
 
     void draw(const DrawList& list, const Rect& viewport) override { paint(list, viewport, false, true); }
 
+    /// The driver builds a program's code for each state it is drawn in at its first draw there, which can take longer
+    /// than a frame has. A triangle without area in each state that the screens draw in has it built beforehand.
+    bool prepareOne() override {
+        if (prepared_ == std::ssize(kPreparations)) return false;
+        const Preparation& step = kPreparations[prepared_++];
+        const DrawList::Vertex point{{0, 0, 1}, {}, {}};
+        const DrawList::Vertex triangle[] = {point, point, point};
+        glBufferData(GL_ARRAY_BUFFER, sizeof(triangle), triangle, GL_STREAM_DRAW);
+        if (step.isStencilled) {
+            glEnable(GL_STENCIL_TEST);
+            glStencilFunc(GL_EQUAL, 1, 0xFF);
+            glStencilOp(GL_KEEP, GL_KEEP, step.isMask ? GL_INCR : GL_KEEP);
+        }
+        if (step.isMask) glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        use(*step.shader());
+        bind(GL_TEXTURE1, nullptr);
+        bind(GL_TEXTURE0, nullptr);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDisable(GL_STENCIL_TEST);
+        return true;
+    }
+
     Image capture(const DrawList& list, int width, int height, bool opaque) override {
         const GlesTexture target(width, height, nullptr);
         GLuint framebuffer = 0;
@@ -134,6 +157,19 @@ public:
     }
 
 private:
+    struct Preparation {
+        const std::shared_ptr<const Shader>& (*shader)();
+        bool isStencilled;
+        bool isMask;
+    };
+    /// In the order the screens first need them: pictures, masks and what they clip, greyed buttons.
+    static constexpr Preparation kPreparations[] = {
+        {&Shader::plain, false, false},
+        {&Shader::alphaTest, true, true},
+        {&Shader::plain, true, false},
+        {&Shader::greyscale, false, false},
+    };
+
     static void describe(Attribute attribute, int count, GLenum type, std::size_t offset) {
         glEnableVertexAttribArray(attribute);
         glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(DrawList::Vertex),
@@ -240,6 +276,7 @@ private:
     Transform toPixels_;
     int paintedStencil_ = DrawList::kNoClip;
     int paintedLevel_ = 0;
+    std::ptrdiff_t prepared_ = 0;
 };
 
 }  // namespace

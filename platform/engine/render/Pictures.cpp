@@ -100,6 +100,9 @@ void Pictures::reserve(Decoding& decoding) {
 
 void Pictures::complete(Decoding& decoding) {
     if (!std::exchange(decoding.hasMemory, true)) pixelsThisFrame_ += pixelsOf(*decoding.texture);
+    // The wait is the renderer's, to do what its first draws would.
+    while (!decoding.isReady() && renderer().prepareOne()) {
+    }
     decoding.complete();
 }
 

@@ -286,6 +286,18 @@ TEST_F(RendererPictures, ALargePictureThatNoFrameShowsYetIsWholeWhenOneDoes) {
     }
 }
 
+TEST_F(RendererPictures, WhatTheRendererPreparesWhileAFrameWaitsChangesNoPicture) {
+    Node* root = clipped(block({{}, {50, 100}}), halves(kRed, kBlue));
+    Sprite* greyed = halves(kBlue, kRed);
+    greyed->setGreyscale(true);
+    greyed->setOpacity(128);
+    root->addChild(greyed);
+    const Image before = captureNode(*root, kCanvas);
+    while (renderer().prepareOne()) {
+    }
+    EXPECT_TRUE(captureNode(*root, kCanvas).pixels == before.pixels);
+}
+
 TEST_F(RendererPictures, ASheetThatStaysLoadedLetsItsUnshownPageGoAndReadsItAgain) {
     ASSERT_TRUE(pictures().loadSheet("Common/Common.plist"));
     Sprite* shown = addToScene(make<Sprite>(pictures().frame("Common/logo.png")), kCanvas.centre());
