@@ -13,8 +13,7 @@ namespace engine {
 class DrawList;
 
 /// The loaded image files and the frames of the loaded sprite sheets. A large packaged file is decoded on a thread of
-/// its own; its frames can be used at once, and whoever draws calls `completeFor` first. Its texture takes its memory
-/// in the first frame that shows it, or earlier in a frame that took little.
+/// its own; its frames can be used at once, and whoever draws calls `completeFor` first.
 class Pictures {
 public:
     Pictures();
@@ -33,7 +32,8 @@ public:
     /// An unknown name is reported and gives an empty frame.
     SpriteFrame frame(const std::string& name);
 
-    /// Waits for the pixels that the list needs.
+    /// Waits for the pixels that the list needs. A texture whose picture is still decoding takes its memory here: in
+    /// the first frame that shows it, or earlier in a frame that took little.
     void completeFor(const DrawList& list);
     /// Hands the renderer one of the files that have been decoded meanwhile.
     void completeOne();
@@ -43,6 +43,8 @@ public:
 
 private:
     struct Decoding;
+    void reserve(Decoding& decoding);
+    void complete(Decoding& decoding);
 
     /// Names its page by path, so that a page which no sprite shows can be freed while the sheet stays known.
     struct NamedFrame {
@@ -52,8 +54,6 @@ private:
     };
 
     std::shared_ptr<Texture> load(const std::string& path);
-    void reserve(Decoding& decoding);
-    void complete(Decoding& decoding);
 
     std::vector<Decoding> decodings_;
     std::map<std::string, std::shared_ptr<Texture>> textures_;
