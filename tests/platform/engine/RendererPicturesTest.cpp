@@ -287,11 +287,13 @@ TEST_F(RendererPictures, ALargePictureThatNoFrameShowsYetIsWholeWhenOneDoes) {
 }
 
 TEST_F(RendererPictures, WhatTheRendererPreparesWhileAFrameWaitsChangesNoPicture) {
-    Node* root = clipped(block({{}, {50, 100}}), halves(kRed, kBlue));
+    // What comes first is not clipped, so no mask's pass can set right what a preparation left.
+    Sprite* root = halves(kRed, kBlue);
     Sprite* greyed = halves(kBlue, kRed);
     greyed->setGreyscale(true);
     greyed->setOpacity(128);
     root->addChild(greyed);
+    root->addChild(clipped(block({{}, {50, 100}}), halves(kBlue, kRed)));
     const Image before = captureNode(*root, kCanvas);
     while (renderer().prepareOne()) {
     }
