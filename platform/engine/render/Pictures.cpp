@@ -72,7 +72,7 @@ void Pictures::completeFor(const DrawList& list) {
     for (Decoding& decoding : decodings_) {
         if (list.uses(decoding.texture.get())) needed.push_back(&decoding);
     }
-    // What is decoded goes up first; those still decoding take their memory while their threads finish.
+    // Those still decoding take their memory while their threads finish; then what is decoded goes up, before the rest.
     for (Decoding* decoding : std::ranges::stable_partition(needed, &Decoding::isReady)) reserve(*decoding);
     for (Decoding* decoding : needed) complete(*decoding);
     std::erase_if(decodings_, [](const Decoding& decoding) { return !decoding.decoded.valid(); });
