@@ -135,6 +135,14 @@ void Meter::draw(const DrawList& list, const Rect& viewport) {
     if (isCharging_) coming_.ownMillis -= cost.processor;
 }
 
+bool Meter::prepareOne() {
+    bool hasPrepared = false;
+    const Cost cost = costOf([&] { hasPrepared = gles_->prepareOne(); });
+    // Like drawing, it is the renderer's.
+    if (isCharging_) coming_.ownMillis -= cost.processor;
+    return hasPrepared;
+}
+
 Image Meter::capture(const DrawList& list, int width, int height, bool opaque) {
     return gles_->capture(list, width, height, opaque);
 }

@@ -55,6 +55,7 @@ private:
     std::shared_ptr<engine::Texture> createTexture(const engine::Image& image) override;
     void draw(const engine::DrawList& list, const engine::Rect& viewport) override;
     engine::Image capture(const engine::DrawList& list, int width, int height, bool opaque) override;
+    bool prepareOne() override;
 
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::Renderer> gles_;

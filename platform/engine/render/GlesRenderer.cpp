@@ -13,6 +13,9 @@ namespace {
 
 enum Attribute : GLuint { kPosition, kTexCoord, kColour };
 
+/// Without pixels, a texture takes its memory at its first update or draw. Fresh memory is the dearest part of an
+/// upload, and a picture that is still decoding may not be drawn for frames yet: so the cost falls on the frame that
+/// brings its pixels, not on the one that merely loads it.
 class GlesTexture final : public Texture {
 public:
     GlesTexture(int width, int height, const std::uint8_t* pixels) : Texture({width, height}) {
@@ -24,20 +27,36 @@ public:
         for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
             glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
         }
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        if (pixels) store(pixels);
     }
     ~GlesTexture() override { glDeleteTextures(1, &id_); }
 
     void update(int x, int y, const Image& image) override {
-        glBindTexture(GL_TEXTURE_2D, id_);
+        if (!isStored_ && x == 0 && y == 0 && image.size() == size()) return store(image.pixels.data());
+        glBindTexture(GL_TEXTURE_2D, id());
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         image.pixels.data());
     }
 
-    GLuint id() const { return id_; }
+    void reserve() override { id(); }
+
+    /// One that has no memory yet takes it first, as it would have at its creation.
+    GLuint id() const {
+        if (!isStored_) store(nullptr);
+        return id_;
+    }
 
 private:
+    void store(const std::uint8_t* pixels) const {
+        glBindTexture(GL_TEXTURE_2D, id_);
+        const auto [width, height] = size();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(width), static_cast<GLsizei>(height), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, pixels);
+        isStored_ = true;
+    }
+
     GLuint id_ = 0;
+    mutable bool isStored_ = false;
 };
 
 void attach(GLuint program, GLenum stage, const std::string& source) {
@@ -85,10 +104,34 @@ public:
     }
 
     std::shared_ptr<Texture> createTexture(const Image& image) override {
-        return std::make_shared<GlesTexture>(image.width, image.height, image.pixels.data());
+        return std::make_shared<GlesTexture>(image.width, image.height,
+                                             image.pixels.empty() ? nullptr : image.pixels.data());
     }
 
     void draw(const DrawList& list, const Rect& viewport) override { paint(list, viewport, false, true); }
+
+    /// The driver builds a program's code for each state it is drawn in at its first draw there, which can take longer
+    /// than a frame has. A triangle without area in each state that the screens draw in has it built beforehand.
+    bool prepareOne() override {
+        if (prepared_ == std::ssize(kPreparations)) return false;
+        const Preparation& step = kPreparations[prepared_++];
+        const DrawList::Vertex point{{0, 0, 1}, {}, {}};
+        const DrawList::Vertex triangle[] = {point, point, point};
+        glBufferData(GL_ARRAY_BUFFER, sizeof(triangle), triangle, GL_STREAM_DRAW);
+        if (step.isStencilled) {
+            glEnable(GL_STENCIL_TEST);
+            glStencilFunc(GL_EQUAL, 1, 0xFF);
+            glStencilOp(GL_KEEP, GL_KEEP, step.isMask ? GL_INCR : GL_KEEP);
+        }
+        if (step.isMask) glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        use(*step.shader());
+        bind(GL_TEXTURE1, nullptr);
+        bind(GL_TEXTURE0, nullptr);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDisable(GL_STENCIL_TEST);
+        return true;
+    }
 
     Image capture(const DrawList& list, int width, int height, bool opaque) override {
         const GlesTexture target(width, height, nullptr);
@@ -114,6 +157,19 @@ public:
     }
 
 private:
+    struct Preparation {
+        const std::shared_ptr<const Shader>& (*shader)();
+        bool isStencilled;
+        bool isMask;
+    };
+    /// In the order the screens first need them: pictures, masks and what they clip, greyed buttons.
+    static constexpr Preparation kPreparations[] = {
+        {&Shader::plain, false, false},
+        {&Shader::alphaTest, true, true},
+        {&Shader::plain, true, false},
+        {&Shader::greyscale, false, false},
+    };
+
     static void describe(Attribute attribute, int count, GLenum type, std::size_t offset) {
         glEnableVertexAttribArray(attribute);
         glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(DrawList::Vertex),
@@ -220,6 +276,7 @@ private:
     Transform toPixels_;
     int paintedStencil_ = DrawList::kNoClip;
     int paintedLevel_ = 0;
+    std::ptrdiff_t prepared_ = 0;
 };
 
 }  // namespace

@@ -14,6 +14,10 @@ namespace {
 
 /// Below this a thread saves nothing.
 constexpr float kLargeFromPixels = 400 * 400;
+/// The pixels, some 8 MiB, up to which a frame takes the memory of pictures that it does not show yet.
+constexpr float kSparePixels = 2048 * 1024;
+
+float pixelsOf(const Texture& texture) { return texture.size().width * texture.size().height; }
 
 }  // namespace
 
@@ -21,6 +25,7 @@ struct Pictures::Decoding {
     std::string path;
     std::shared_ptr<Texture> texture;
     std::future<std::optional<Image>> decoded;
+    bool hasMemory = false;
 
     bool isReady() const { return decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
 
@@ -65,17 +70,42 @@ SpriteFrame Pictures::load(const std::string& path) {
 }
 
 void Pictures::completeFor(const DrawList& list) {
+    std::vector<Decoding*> needed;
     for (Decoding& decoding : decodings_) {
-        if (list.uses(decoding.texture.get())) decoding.complete();
+        if (list.uses(decoding.texture.get())) needed.push_back(&decoding);
     }
+    // Those still decoding take their memory while their threads finish; then what is decoded goes up, before the rest.
+    for (Decoding* decoding : std::ranges::stable_partition(needed, &Decoding::isReady)) reserve(*decoding);
+    for (Decoding* decoding : needed) complete(*decoding);
     std::erase_if(decodings_, [](const Decoding& decoding) { return !decoding.decoded.valid(); });
+
+    // A frame that took little fresh memory takes it for the pictures of the coming frames, which may need much.
+    for (Decoding& decoding : decodings_) {
+        if (pixelsThisFrame_ >= kSparePixels) break;
+        if (!decoding.hasMemory) reserve(decoding);
+    }
+    pixelsThisFrame_ = 0;
 }
 
 void Pictures::completeOne() {
     const auto ready = std::ranges::find_if(decodings_, &Decoding::isReady);
     if (ready == decodings_.end()) return;
-    ready->complete();
+    complete(*ready);
     decodings_.erase(ready);
+}
+
+void Pictures::reserve(Decoding& decoding) {
+    decoding.texture->reserve();
+    decoding.hasMemory = true;
+    pixelsThisFrame_ += pixelsOf(*decoding.texture);
+}
+
+void Pictures::complete(Decoding& decoding) {
+    if (!std::exchange(decoding.hasMemory, true)) pixelsThisFrame_ += pixelsOf(*decoding.texture);
+    // The wait is the renderer's, to do what its first draws would.
+    while (!decoding.isReady() && renderer().prepareOne()) {
+    }
+    decoding.complete();
 }
 
 void Pictures::releaseUnused() {

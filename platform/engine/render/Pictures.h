@@ -34,7 +34,8 @@ public:
     /// An unknown name is reported and gives an empty frame.
     SpriteFrame frame(const std::string& name);
 
-    /// Waits for the pixels that the list needs.
+    /// Waits for the pixels that the list needs. A texture whose picture is still decoding takes its memory here: in
+    /// the first frame that shows it, or earlier in a frame that took little.
     void completeFor(const DrawList& list);
     /// Hands the renderer one of the files that have been decoded meanwhile.
     void completeOne();
@@ -44,6 +45,8 @@ public:
 
 private:
     struct Decoding;
+    void reserve(Decoding& decoding);
+    void complete(Decoding& decoding);
 
     /// Names its page by path, so that a page which no sprite shows can be freed while the sheet stays known.
     struct NamedFrame {
@@ -60,6 +63,8 @@ private:
     PicturePages pages_;
     std::map<std::string, NamedFrame> frames_;
     std::set<std::string> loadedSheets_;
+    /// Of the textures that took their memory since the last frame was drawn.
+    float pixelsThisFrame_ = 0;
 };
 
 Pictures& pictures();

@@ -18,6 +18,9 @@ public:
     virtual void draw(const DrawList& list, const Rect& viewport) = 0;
     /// Draws into a new image, on black or on nothing.
     virtual Image capture(const DrawList& list, int width, int height, bool opaque) = 0;
+    /// Does one piece of what first draws would otherwise do, and shows nothing; false once nothing is left. For the
+    /// time a frame waits on pictures.
+    virtual bool prepareOne() { return false; }
 };
 
 /// The back end that draws nothing, for running the game without a window.

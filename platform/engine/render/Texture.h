@@ -13,6 +13,8 @@ public:
     Size size() const { return size_; }
     /// Overwrites the pixels from (x, y), counted from the top left.
     virtual void update(int /*x*/, int /*y*/, const Image&) {}
+    /// Takes the memory for the pixels now, which a texture made without them takes at its first update or draw.
+    virtual void reserve() {}
 
 private:
     Size size_;

@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include "engine/render/Capture.h"
@@ -247,6 +248,56 @@ TEST_F(RendererPictures, ALargePictureShowsAtOnceAndStaysOnlyWhileItIsUsed) {
     frames();
     pictures().releaseUnused();
     EXPECT_TRUE(texture.expired());
+}
+
+TEST_F(RendererPictures, ATextureMadeWithoutPixelsShowsThemWholeOrInParts) {
+    const Image whole = paintImage(20, 20, [](Vec2 at) { return at.x < 0.5f ? kRed : kBlue; });
+    const Image left = paintImage(10, 20, [](Vec2) { return kRed; });
+    const Image right = paintImage(10, 20, [](Vec2) { return kBlue; });
+    const auto shown = [](const std::function<void(Texture&)>& fill) {
+        const std::shared_ptr<Texture> texture = renderer().createTexture({20, 20});
+        fill(*texture);
+        Sprite* sprite = filling(make<Sprite>(SpriteFrame::whole(texture)));
+        return std::pair{colourAt(sprite, 25, 50), colourAt(sprite, 75, 50)};
+    };
+    const std::pair redAndBlue{kRed, kBlue};
+    EXPECT_EQ(shown([&](Texture& texture) { texture.update(0, 0, whole); }), redAndBlue);
+    EXPECT_EQ(shown([&](Texture& texture) {
+                  texture.update(0, 0, left);
+                  texture.update(10, 0, right);
+              }),
+              redAndBlue);
+    EXPECT_EQ(shown([&](Texture& texture) {
+                  texture.reserve();
+                  texture.update(0, 0, whole);
+              }),
+              redAndBlue);
+}
+
+TEST_F(RendererPictures, ALargePictureThatNoFrameShowsYetIsWholeWhenOneDoes) {
+    // The first takes its memory in a frame that took none, the second when it is shown.
+    const SpriteFrame early = pictures().file("res/BG/table.jpg");
+    frames(30);
+    const SpriteFrame late = pictures().file("res/BG/table_alpha.jpg");
+    for (const SpriteFrame& picture : {early, late}) {
+        Sprite* sprite = addToScene(filling(make<Sprite>(picture)), kCanvas.centre());
+        EXPECT_GT(colourAt(sprite, 50, 50).g, 50);
+        sprite->removeFromParent();
+    }
+}
+
+TEST_F(RendererPictures, WhatTheRendererPreparesWhileAFrameWaitsChangesNoPicture) {
+    // What comes first is not clipped, so no mask's pass can set right what a preparation left.
+    Sprite* root = halves(kRed, kBlue);
+    Sprite* greyed = halves(kBlue, kRed);
+    greyed->setGreyscale(true);
+    greyed->setOpacity(128);
+    root->addChild(greyed);
+    root->addChild(clipped(block({{}, {50, 100}}), halves(kBlue, kRed)));
+    const Image before = captureNode(*root, kCanvas);
+    while (renderer().prepareOne()) {
+    }
+    EXPECT_TRUE(captureNode(*root, kCanvas).pixels == before.pixels);
 }
 
 TEST_F(RendererPictures, ASheetThatStaysLoadedLetsItsUnshownPageGoAndReadsItAgain) {
