@@ -114,9 +114,9 @@ const table = art(
   path(outline(76), "none", stroked(goldLeaf, 4)),
 );
 
-// It is drawn over the table, so it is hollow where the table is.
+// It is drawn over the table, so it is hollow where the table is. Pure black, it is stored in its alpha alone.
 const hollow = `<path clip-rule="evenodd" d="M-300 -300H${W + 300}V${H + 300}H-300Z${outline(2, APRON / 2)}"/>`;
-const cast = art(W, H, group(clippedTo(hollow), path(outline(-6, 62), "#03000ad8", blurred(26))));
+const cast = art(W, H, group(clippedTo(hollow), path(outline(-6, 62), "#000000d8", blurred(26))));
 const shadow = art(W, H + 60, at(W / 2, H / 2 + 30, cast, { scale: 1 / SHADOW_SCALE }));
 
 /** Drapes behind the dealer, a lamp on her and a carpet below. At the scale of 1.18 it covers every screen. */

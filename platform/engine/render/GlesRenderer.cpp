@@ -13,9 +13,19 @@ namespace {
 
 enum Attribute : GLuint { kPosition, kTexCoord, kColour };
 
+GLenum glFormat(Image::Format format) {
+    switch (format) {
+        case Image::Format::Luminance: return GL_LUMINANCE;
+        case Image::Format::Alpha: return GL_ALPHA;
+        case Image::Format::Rgba: break;
+    }
+    return GL_RGBA;
+}
+
 class GlesTexture final : public Texture {
 public:
-    GlesTexture(int width, int height, const std::uint8_t* pixels) : Texture({width, height}) {
+    GlesTexture(int width, int height, const std::uint8_t* pixels, GLenum format = GL_RGBA)
+        : Texture({width, height}), format_(format) {
         glGenTextures(1, &id_);
         glBindTexture(GL_TEXTURE_2D, id_);
         for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
@@ -24,13 +34,22 @@ public:
         for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
             glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
         }
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        glTexImage2D(GL_TEXTURE_2D, 0, format_, width, height, 0, format_, GL_UNSIGNED_BYTE, pixels);
     }
     ~GlesTexture() override { glDeleteTextures(1, &id_); }
 
+    /// An image of a format other than the texture's replaces the whole, and the texture takes its format: the
+    /// decoding of a large picture only then finds out how many channels it needs.
     void update(int x, int y, const Image& image) override {
         glBindTexture(GL_TEXTURE_2D, id_);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+        const GLenum format = glFormat(image.format);
+        if (format != format_ && image.size() == size()) {
+            format_ = format;
+            return glTexImage2D(GL_TEXTURE_2D, 0, format, image.width, image.height, 0, format, GL_UNSIGNED_BYTE,
+                                image.pixels.data());
+        }
+        if (format != format_) return reportBrokenResource("part of a texture in another format");
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, format, GL_UNSIGNED_BYTE,
                         image.pixels.data());
     }
 
@@ -38,6 +57,7 @@ public:
 
 private:
     GLuint id_ = 0;
+    GLenum format_;
 };
 
 void attach(GLuint program, GLenum stage, const std::string& source) {
@@ -77,6 +97,8 @@ public:
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDisable(GL_DITHER);
         glClearStencil(1);
+        // The rows of a single channel are as long as the picture is wide.
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     }
 
     ~GlesRenderer() override {
@@ -85,7 +107,7 @@ public:
     }
 
     std::shared_ptr<Texture> createTexture(const Image& image) override {
-        return std::make_shared<GlesTexture>(image.width, image.height, image.pixels.data());
+        return std::make_shared<GlesTexture>(image.width, image.height, image.pixels.data(), glFormat(image.format));
     }
 
     void draw(const DrawList& list, const Rect& viewport) override { paint(list, viewport, false, true); }

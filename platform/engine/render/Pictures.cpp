@@ -53,10 +53,10 @@ std::shared_ptr<Texture> Pictures::load(const std::string& path) {
     const bool isPackaged = !path.starts_with('/');
     const Size size = isPackaged ? Image::sizeOf(bytes).value_or(Size{}) : Size{};
     if (size.width * size.height < kLargeFromPixels) {
-        const std::optional<Image> image = Image::decode(bytes);
+        const std::optional<Image> image = Image::decodeToDraw(bytes);
         return image ? renderer().createTexture(*image) : nullptr;
     }
-    auto decoded = std::async(std::launch::async, [bytes = std::move(bytes)] { return Image::decode(bytes); });
+    auto decoded = std::async(std::launch::async, [bytes = std::move(bytes)] { return Image::decodeToDraw(bytes); });
     auto texture = renderer().createTexture({static_cast<int>(size.width), static_cast<int>(size.height)});
     decodings_.push_back({path, texture, std::move(decoded)});
     return texture;
