@@ -2,10 +2,16 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/render/Pictures.h"
+#include "skeleton/SkeletonData.h"
 
 namespace ZLayer {
 
 bool Preloader::loadNext() {
+    // By the first call the scene before has gone.
+    if (loadingIndex == 0 && assets.releasesUnused) {
+        engine::SkeletonData::releaseUnused();
+        engine::pictures().releaseUnused();
+    }
     std::size_t index = loadingIndex++;
     const auto dueIn = [&index](const std::vector<std::string>& list) -> const std::string* {
         if (index < list.size()) return &list[index];

@@ -16,8 +16,9 @@
 namespace Tarlow {
 namespace {
 
-const ZLayer::AssetDescriptor sceneAssetList{.plistList = {"PlayerInfoWidget/PlayerInfoWidget.plist",
-                                                           "GameplayScene/GameplayScene.plist", "FTUE/FTUE_UI.plist"}};
+const ZLayer::AssetDescriptor sceneAssetList{
+    .plistList = {"PlayerInfoWidget/PlayerInfoWidget.plist", "GameplayScene/GameplayScene.plist", "FTUE/FTUE_UI.plist"},
+    .releasesUnused = true};
 
 /// The seats have built themselves by then.
 constexpr float kRejoinDelay = 0.2f;

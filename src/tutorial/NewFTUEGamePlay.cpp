@@ -14,7 +14,7 @@ namespace Tarlow {
 namespace {
 
 const ZLayer::AssetDescriptor newftueGameAssetList{
-    .plistList = {"FTUE/FTUE_UI.plist", "GameplayScene/GameplayScene.plist"}};
+    .plistList = {"FTUE/FTUE_UI.plist", "GameplayScene/GameplayScene.plist"}, .releasesUnused = true};
 
 constexpr TextStyle kSkipCaption{.size = 40, .outline = {{134, 52, 4}, 3}};
 

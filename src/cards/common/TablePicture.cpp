@@ -12,8 +12,6 @@ constexpr float kShadowScale = 1.18f;
 }  // namespace
 
 void addTablePicture(Node* scene, const ZLayer::LayoutData& element) {
-    // A game is long, and the pictures of the menus weigh as much as its own.
-    pictures().releaseUnused();
     Sprite* table = addTo(scene, Sprite::fromFile("res/BG/table.jpg"), element);
     table->setContentSize(element.size);
     table->setShader(Shader::fromFiles("res/shaders/SimplestShader.vsh", "res/shaders/SimplestShader.fsh"),
