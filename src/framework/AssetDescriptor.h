@@ -11,7 +11,7 @@ struct AssetDescriptor {
     std::vector<std::string> plistList;
     std::vector<std::string> audioList1;
     std::vector<std::string> audioList2;
-    /// For a scene that is long and outweighs the menus, such as a table: before it loads, the pictures and skeletons
+    /// For a scene that is long and outweighs the menus, such as a table: when it enters, the pictures and skeletons
     /// that only the scene before it showed go, and their memory goes back to the system.
     bool releasesUnused = false;
 };

@@ -6,12 +6,13 @@
 
 namespace ZLayer {
 
+void Preloader::makeRoom() const {
+    if (!assets.releasesUnused) return;
+    engine::SkeletonData::releaseUnused();
+    engine::pictures().releaseUnused();
+}
+
 bool Preloader::loadNext() {
-    // By the first call the scene before has gone.
-    if (loadingIndex == 0 && assets.releasesUnused) {
-        engine::SkeletonData::releaseUnused();
-        engine::pictures().releaseUnused();
-    }
     std::size_t index = loadingIndex++;
     const auto dueIn = [&index](const std::vector<std::string>& list) -> const std::string* {
         if (index < list.size()) return &list[index];
