@@ -16,9 +16,7 @@
 namespace Tarlow {
 namespace {
 
-// The burst of broken spades comes in the middle of a game, and is loaded beforehand.
 const ZLayer::AssetDescriptor sceneAssetList{
-    .imageList = {"res/spine/Spade_Break/Spade_Break.png"},
     .plistList = {"PlayerInfoWidget/PlayerInfoWidget.plist", "GameplayScene/GameplayScene.plist", "FTUE/FTUE_UI.plist"},
     .releasesUnused = true};
 

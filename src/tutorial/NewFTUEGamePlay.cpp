@@ -14,9 +14,7 @@ namespace Tarlow {
 namespace {
 
 const ZLayer::AssetDescriptor newftueGameAssetList{
-    .imageList = {"res/spine/Spade_Break/Spade_Break.png"},
-    .plistList = {"FTUE/FTUE_UI.plist", "GameplayScene/GameplayScene.plist"},
-    .releasesUnused = true};
+    .plistList = {"FTUE/FTUE_UI.plist", "GameplayScene/GameplayScene.plist"}, .releasesUnused = true};
 
 constexpr TextStyle kSkipCaption{.size = 40, .outline = {{134, 52, 4}, 3}};
 

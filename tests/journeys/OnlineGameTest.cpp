@@ -48,8 +48,12 @@ protected:
 TEST_F(OnlineGame, AQuickGameRunsFromTheLobbyToThePayoutAndHome) {
     arriveInLobby({{"coins", 5000}, {"name", "Asha"}, {"arena", ValueMap{{"crowns", 2}}}});
     const std::weak_ptr<engine::Texture> lobbyPage = pictures().frame(kLobbyFrame).texture;
-    chooseTable("quickPlay", "lobby1");
-    EXPECT_TRUE(lobbyPage.expired()) << "the table lets the lobby's pictures go before it loads its own";
+    tap("quickPlay");
+    waitFor("First Place");
+    tap("lobby1");
+    waitUntil([] { return scenes().currentSceneId == SCENE_ID_GAMEPLAY; });
+    EXPECT_TRUE(lobbyPage.expired()) << "the table lets the lobby's pictures go before its first frame";
+    waitFor("Looking for Players Please Wait");
     wait(1.4f);
     picture("GameplayScene_search");
     EXPECT_FALSE(sees("btnMenu"));

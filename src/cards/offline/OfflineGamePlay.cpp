@@ -17,9 +17,7 @@ namespace Tarlow {
 namespace {
 
 const ZLayer::AssetDescriptor offlineGameAssetList{
-    .imageList = {"res/spine/Spade_Break/Spade_Break.png"},
-    .plistList = {"FTUE/FTUE_UI.plist", "GameplayScene/GameplayScene.plist"},
-    .releasesUnused = true};
+    .plistList = {"FTUE/FTUE_UI.plist", "GameplayScene/GameplayScene.plist"}, .releasesUnused = true};
 
 constexpr float kFirstDealDelay = 2;
 /// What the service is told of a game that the user left.
