@@ -114,12 +114,15 @@ const table = art(
   path(outline(76), "none", stroked(goldLeaf, 4)),
 );
 
-// It is drawn over the table, so it is hollow where the table is.
+// It is drawn over the table, so it is hollow where the table is. Pure black, it is stored in its alpha alone.
 const hollow = `<path clip-rule="evenodd" d="M-300 -300H${W + 300}V${H + 300}H-300Z${outline(2, APRON / 2)}"/>`;
-const cast = art(W, H, group(clippedTo(hollow), path(outline(-6, 62), "#03000ad8", blurred(26))));
+const cast = art(W, H, group(clippedTo(hollow), path(outline(-6, 62), "#000000d8", blurred(26))));
 const shadow = art(W, H + 60, at(W / 2, H / 2 + 30, cast, { scale: 1 / SHADOW_SCALE }));
 
-/** Drapes behind the dealer, a lamp on her and a carpet below. At the scale of 1.18 it covers every screen. */
+/**
+ * Drapes behind the dealer, a lamp on her and a carpet below. At the scale of 1.18 it covers every screen. A screen is
+ * 1080 points high, so only the middle 915 rows ever show; 920 are kept, which leaves the JPEG's blocks where they were.
+ */
 function room() {
   const [w, h] = [2048, 1224];
   const floor = 470;
@@ -141,7 +144,8 @@ function room() {
       ),
     ),
   ];
-  return art(
+  const shown = 920;
+  const whole = art(
     w,
     h,
     rect(0, 0, w, floor, 0, tiled(fold)),
@@ -152,6 +156,7 @@ function room() {
     [w / 2 - 560, w / 2 + 560].map(sconce),
     ellipse(w / 2, h / 2, w * 0.72, h * 0.76, radial([0.5, `${palette.night}00`], `${palette.night}e0`)),
   );
+  return art(w, shown, at(w / 2, shown / 2, whole));
 }
 
 export default [

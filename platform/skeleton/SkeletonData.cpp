@@ -159,4 +159,9 @@ std::shared_ptr<const SkeletonData> SkeletonData::load(const std::string& jsonPa
     return cached;
 }
 
+void SkeletonData::releaseUnused() {
+    if (!cache) return;
+    std::erase_if(cache->byPath, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 }  // namespace engine

@@ -69,8 +69,10 @@ struct SkeletonData {
     using Skin = std::map<std::string, SpriteFrame>;
     using Regions = std::map<std::string, SpriteFrame>;
 
-    /// Parses the files on first use only. Null when they are missing or damaged.
+    /// Parses the files on first use only, and keeps them until `releaseUnused`. Null when they are missing or damaged.
     static std::shared_ptr<const SkeletonData> load(const std::string& jsonPath, const std::string& atlasPath);
+    /// Forgets what no skeleton shows, so that its pictures can go with the next `Pictures::releaseUnused`.
+    static void releaseUnused();
     /// Nothing when the document names a bone, slot or region that is not there.
     static std::optional<SkeletonData> parse(const Value& document, const Regions& regions);
 

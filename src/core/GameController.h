@@ -55,6 +55,9 @@ public:
     using ButtonCallback = std::function<void(ZLayer::ZButton*)>;
     using VersionMap = std::map<std::string, std::string>;
 
+    /// The version of the deck that the game carries, in res/spine/CardShuffle_2.
+    static constexpr const char* kPackagedDeckVersion = "2";
+
     static GameController* getInstance();
     GameController();
     ~GameController();
@@ -136,7 +139,8 @@ public:
     VersionMap& getInventoryDataVersionMap() { return inventoryDataVersionMap; }
     std::string getAvatarFilePath(const std::string& slug) const;
     std::string getFrameFilePath(const std::string& slug) const;
-    /// A folder, with its slash.
+    /// A folder, with its slash. The packaged deck is read where it is packaged, so that the busy overlay and the table
+    /// share its picture.
     std::string getCardSpinePath() const;
     /// Without an ending.
     std::string getGiftSpinePath(int giftId) const;

@@ -96,7 +96,9 @@ std::string GameController::getFrameFilePath(const std::string& slug) const {
 }
 
 std::string GameController::getCardSpinePath() const {
-    return files().writableFolder() + "CardShuffle_" + versionOf(inventoryDataVersionMap, kDeckSlug) + "/CardShuffle/";
+    const std::string version = versionOf(inventoryDataVersionMap, kDeckSlug);
+    if (version == kPackagedDeckVersion) return "res/spine/CardShuffle_" + version + "/";
+    return files().writableFolder() + "CardShuffle_" + version + "/CardShuffle/";
 }
 
 std::string GameController::getGiftSpinePath(int giftId) const {

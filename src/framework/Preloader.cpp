@@ -2,8 +2,17 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/render/Pictures.h"
+#include "skeleton/SkeletonData.h"
 
 namespace ZLayer {
+
+void Preloader::makeRoom() const {
+    if (!assets.releasesUnused) return;
+    engine::SkeletonData::releaseUnused();
+    std::vector<std::string> sheets = assets.plistList;
+    sheets.insert(sheets.end(), assets.sharedSheets.begin(), assets.sharedSheets.end());
+    engine::pictures().releaseUnused(sheets, assets.imageList);
+}
 
 bool Preloader::loadNext() {
     std::size_t index = loadingIndex++;

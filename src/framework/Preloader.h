@@ -16,6 +16,8 @@ public:
 
     Preloader(const AssetDescriptor& assets, Sounds sounds) : assets(assets), sounds(sounds) {}
 
+    /// When the list asks for it, frees the pictures and skeletons that nothing shows, but for those the list names.
+    void makeRoom() const;
     /// False when nothing was left.
     bool loadNext();
     void unloadSheets() const;

@@ -18,6 +18,12 @@ ZScene::ZScene(const AssetDescriptor& assets, int sceneId)
     schedule(Preloader::kTimer, 0, [this] { UpdateLoading(); });
 }
 
+void ZScene::onEnter() {
+    Layer::onEnter();
+    // The scene before has gone, and only the first frame is to come.
+    preloader.makeRoom();
+}
+
 void ZScene::UpdateLoading() {
     if (!preloader.loadNext()) AssetsLoaded();
 }

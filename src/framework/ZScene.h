@@ -37,6 +37,7 @@ protected:
     /// Overrides call this base step first.
     virtual void AssetsLoaded() = 0;
     void addLayoutChild(Node* node) override { addChild(node); }
+    void onEnter() override;
     void onExit() override;
 
 private:

@@ -17,8 +17,10 @@
 namespace Tarlow {
 namespace {
 
-const ZLayer::AssetDescriptor sceneAssetList{.plistList = {"PlayerInfoWidget/PlayerInfoWidget.plist",
-                                                           "GameplayScene/GameplayScene.plist", "FTUE/FTUE_UI.plist"}};
+const ZLayer::AssetDescriptor sceneAssetList{
+    .plistList = {"PlayerInfoWidget/PlayerInfoWidget.plist", "GameplayScene/GameplayScene.plist", "FTUE/FTUE_UI.plist"},
+    .releasesUnused = true,
+    .sharedSheets = kTableSharedSheets};
 
 /// The seats have built themselves by then.
 constexpr float kRejoinDelay = 0.2f;
@@ -55,7 +57,6 @@ void GameplayScene::AssetsLoaded() {
     LoadLayout("FTUE/FTUEIngame", "FTUE_UI");
     bubbleLayer = add(make<Layer>(), Vec2{}, kBubbleZOrder);
     chatWindow = make<ChatWindow>(mySeatIndex);
-    releaseMenuPictures();
 
     if (isRejoin) {
         runAfter(kRejoinDelay, [this] { setAfterRejoinGame(); });

@@ -15,7 +15,9 @@ namespace Tarlow {
 namespace {
 
 const ZLayer::AssetDescriptor newftueGameAssetList{
-    .plistList = {"FTUE/FTUE_UI.plist", "GameplayScene/GameplayScene.plist"}};
+    .plistList = {"FTUE/FTUE_UI.plist", "GameplayScene/GameplayScene.plist"},
+    .releasesUnused = true,
+    .sharedSheets = kTableSharedSheets};
 
 constexpr TextStyle kSkipCaption{.size = 40, .outline = {{134, 52, 4}, 3}};
 
@@ -72,7 +74,6 @@ void NewFTUEGamePlay::AssetsLoaded() {
     LoadLayout("FTUE/FTUEGamePlay", "GameplayScene");
     guidance = add(make<Layer>(), Vec2{}, kGuidanceZOrder);
     LoadLayout("FTUE/FTUEIngame", "FTUE_UI");
-    releaseMenuPictures();
     listenForBackKey(this, nullptr);
     startScript();
     if (!sockets().isConnected()) openPopup<NoInternetPopup>();

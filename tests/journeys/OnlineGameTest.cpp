@@ -1,6 +1,8 @@
 #include "competition/ArenaNotification.h"
+#include "engine/render/Pictures.h"
 #include "lobby/MainLobby.h"
 #include "rewards/LevelUp.h"
+#include "support/Drawing.h"
 #include "support/OnlineTable.h"
 #include "table/BidSelectPopup.h"
 #include "table/InGameScoreBoard.h"
@@ -12,6 +14,8 @@ namespace {
 
 using namespace ZServer;
 using testing::ElementsAre;
+
+constexpr const char* kLobbyFrame = "MainLobby/quick_play.png";
 
 class OnlineGame : public support::OnlineTable {
 protected:
@@ -43,7 +47,13 @@ protected:
 
 TEST_F(OnlineGame, AQuickGameRunsFromTheLobbyToThePayoutAndHome) {
     arriveInLobby({{"coins", 5000}, {"name", "Asha"}, {"arena", ValueMap{{"crowns", 2}}}});
-    chooseTable("quickPlay", "lobby1");
+    const std::weak_ptr<engine::Texture> lobbyPage = pictures().frame(kLobbyFrame).texture;
+    tap("quickPlay");
+    waitFor("First Place");
+    tap("lobby1");
+    waitUntil([] { return scenes().currentSceneId == SCENE_ID_GAMEPLAY; });
+    EXPECT_TRUE(lobbyPage.expired()) << "the table lets the lobby's pictures go before its first frame";
+    waitFor("Looking for Players Please Wait");
     wait(1.4f);
     picture("GameplayScene_search");
     EXPECT_FALSE(sees("btnMenu"));
@@ -87,6 +97,7 @@ TEST_F(OnlineGame, AQuickGameRunsFromTheLobbyToThePayoutAndHome) {
     wait(1.6f);
     picture("GameplayScene_payout");
     goHomeFromResult();
+    EXPECT_TRUE(support::drawScene().uses(pictures().frame(kLobbyFrame).texture.get())) << "and reads them again";
     EXPECT_EQ(host.logged("quick_mode_status", "quick_1_start"), 1);
     EXPECT_EQ(host.logged("spend_virtual_currency", "coin_quick"), 1);
 }

@@ -13,12 +13,22 @@ namespace {
 
 enum Attribute : GLuint { kPosition, kTexCoord, kColour };
 
+GLenum glFormat(Image::Format format) {
+    switch (format) {
+        case Image::Format::Luminance: return GL_LUMINANCE;
+        case Image::Format::Alpha: return GL_ALPHA;
+        case Image::Format::Rgba: break;
+    }
+    return GL_RGBA;
+}
+
 /// Without pixels, a texture takes its memory at its first update or draw. Fresh memory is the dearest part of an
 /// upload, and a picture that is still decoding may not be drawn for frames yet: so the cost falls on the frame that
 /// brings its pixels, not on the one that merely loads it.
 class GlesTexture final : public Texture {
 public:
-    GlesTexture(int width, int height, const std::uint8_t* pixels) : Texture({width, height}) {
+    GlesTexture(int width, int height, const std::uint8_t* pixels, GLenum format = GL_RGBA)
+        : Texture({width, height}), format_(format) {
         glGenTextures(1, &id_);
         glBindTexture(GL_TEXTURE_2D, id_);
         for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
@@ -31,10 +41,17 @@ public:
     }
     ~GlesTexture() override { glDeleteTextures(1, &id_); }
 
+    /// An image of a format other than the texture's replaces the whole, and the texture takes its format: the
+    /// decoding of a large picture only then finds out how many channels it needs.
     void update(int x, int y, const Image& image) override {
-        if (!isStored_ && x == 0 && y == 0 && image.size() == size()) return store(image.pixels.data());
+        const GLenum format = glFormat(image.format);
+        if ((!isStored_ || format != format_) && x == 0 && y == 0 && image.size() == size()) {
+            format_ = format;
+            return store(image.pixels.data());
+        }
+        if (format != format_) return reportBrokenResource("part of a texture in another format");
         glBindTexture(GL_TEXTURE_2D, id());
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, format, GL_UNSIGNED_BYTE,
                         image.pixels.data());
     }
 
@@ -50,13 +67,14 @@ private:
     void store(const std::uint8_t* pixels) const {
         glBindTexture(GL_TEXTURE_2D, id_);
         const auto [width, height] = size();
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(width), static_cast<GLsizei>(height), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, pixels);
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format_), static_cast<GLsizei>(width),
+                     static_cast<GLsizei>(height), 0, format_, GL_UNSIGNED_BYTE, pixels);
         isStored_ = true;
     }
 
     GLuint id_ = 0;
     mutable bool isStored_ = false;
+    GLenum format_;
 };
 
 void attach(GLuint program, GLenum stage, const std::string& source) {
@@ -96,6 +114,8 @@ public:
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDisable(GL_DITHER);
         glClearStencil(1);
+        // The rows of a single channel are as long as the picture is wide.
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     }
 
     ~GlesRenderer() override {
@@ -104,8 +124,8 @@ public:
     }
 
     std::shared_ptr<Texture> createTexture(const Image& image) override {
-        return std::make_shared<GlesTexture>(image.width, image.height,
-                                             image.pixels.empty() ? nullptr : image.pixels.data());
+        return std::make_shared<GlesTexture>(
+            image.width, image.height, image.pixels.empty() ? nullptr : image.pixels.data(), glFormat(image.format));
     }
 
     void draw(const DrawList& list, const Rect& viewport) override { paint(list, viewport, false, true); }

@@ -59,6 +59,19 @@ Size jpegSize(std::string_view bytes) {
     }
 }
 
+/// Whether one channel holds the whole of premultiplied pixels: the grey when all are opaque, the alpha when all are
+/// black. Most pictures show otherwise within their first pixels.
+[[gnu::optimize("O2"), gnu::no_sanitize("address", "undefined")]] Image::Format leanestFormat(const std::uint8_t* pixel,
+                                                                                              std::size_t bytes) {
+    bool isGrey = true;
+    bool isBlack = true;
+    for (const std::uint8_t* end = pixel + bytes; pixel != end && (isGrey || isBlack); pixel += 4) {
+        isGrey = isGrey && pixel[3] == 255 && pixel[0] == pixel[1] && pixel[1] == pixel[2];
+        isBlack = isBlack && (pixel[0] | pixel[1] | pixel[2]) == 0;
+    }
+    return isGrey ? Image::Format::Luminance : isBlack ? Image::Format::Alpha : Image::Format::Rgba;
+}
+
 std::vector<std::uint8_t> withStraightAlpha(std::vector<std::uint8_t> pixels) {
     for (std::uint8_t *pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end; pixel += 4) {
         if (pixel[3] == 0 || pixel[3] == 255) continue;
@@ -89,6 +102,17 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     return image;
 }
 
+std::optional<Image> Image::decodeToDraw(std::string_view bytes) {
+    std::optional<Image> image = decode(bytes);
+    if (!image) return image;
+    const Format format = leanestFormat(image->pixels.data(), image->pixels.size());
+    if (format == Format::Rgba) return image;
+    const int kept = format == Format::Luminance ? 0 : 3;
+    std::vector<std::uint8_t> channel(image->pixels.size() / 4);
+    for (std::size_t at = 0; at < channel.size(); ++at) channel[at] = image->pixels[at * 4 + kept];
+    return Image{image->width, image->height, std::move(channel), format};
+}
+
 std::optional<Size> Image::sizeOf(std::string_view bytes) {
     Size size;
     if (isWholeJpeg(bytes)) size = jpegSize(bytes);
@@ -98,7 +122,10 @@ std::optional<Size> Image::sizeOf(std::string_view bytes) {
 }
 
 Colour Image::at(int x, int y) const {
-    const std::uint8_t* pixel = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+    const std::size_t index = static_cast<std::size_t>(y) * width + x;
+    if (format == Format::Luminance) return {pixels[index], pixels[index], pixels[index], 255};
+    if (format == Format::Alpha) return {0, 0, 0, pixels[index]};
+    const std::uint8_t* pixel = &pixels[index * 4];
     return {pixel[0], pixel[1], pixel[2], pixel[3]};
 }
 

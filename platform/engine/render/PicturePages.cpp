@@ -31,7 +31,8 @@ Image bordered(const Image& image) {
 }  // namespace
 
 bool PicturePages::takes(const Image& image) {
-    return image.width > 0 && image.height > 0 && image.width <= kLargestSide && image.height <= kLargestSide;
+    return image.format == Image::Format::Rgba && image.width > 0 && image.height > 0 && image.width <= kLargestSide &&
+           image.height <= kLargestSide;
 }
 
 SpriteFrame PicturePages::add(const Image& image) {

@@ -13,7 +13,7 @@ struct Image;
 /// table's avatars, draws them in one batch. A place is free again once no frame of it is held.
 class PicturePages {
 public:
-    /// Whether a picture is small enough to share a page.
+    /// Whether a picture is small enough to share a page, and in full colour as pages are.
     static bool takes(const Image& image);
     /// Lays the picture on a page with a free place of its size, or on a new one.
     SpriteFrame add(const Image& image);

@@ -58,12 +58,12 @@ SpriteFrame Pictures::load(const std::string& path) {
     const bool isPackaged = !path.starts_with('/');
     const Size size = isPackaged ? Image::sizeOf(bytes).value_or(Size{}) : Size{};
     if (size.width * size.height < kLargeFromPixels) {
-        const std::optional<Image> image = Image::decode(bytes);
+        const std::optional<Image> image = Image::decodeToDraw(bytes);
         if (!image) return {};
         if (!isPackaged && PicturePages::takes(*image)) return pages_.add(*image);
         return SpriteFrame::whole(renderer().createTexture(*image));
     }
-    auto decoded = std::async(std::launch::async, [bytes = std::move(bytes)] { return Image::decode(bytes); });
+    auto decoded = std::async(std::launch::async, [bytes = std::move(bytes)] { return Image::decodeToDraw(bytes); });
     auto texture = renderer().createTexture({static_cast<int>(size.width), static_cast<int>(size.height)});
     decodings_.push_back({path, texture, std::move(decoded)});
     return SpriteFrame::whole(texture);
@@ -108,8 +108,14 @@ void Pictures::complete(Decoding& decoding) {
     decoding.complete();
 }
 
-void Pictures::releaseUnused() {
-    std::erase_if(textures_, [](const auto& entry) { return entry.second.texture.use_count() == 1; });
+void Pictures::releaseUnused(const std::vector<std::string>& keptSheets, const std::vector<std::string>& keptFiles) {
+    std::set<std::string> kept(keptFiles.begin(), keptFiles.end());
+    for (const std::string& sheet : keptSheets) {
+        if (const auto page = sheetPages_.find(sheet); page != sheetPages_.end()) kept.insert(page->second);
+    }
+    std::erase_if(textures_, [&](const auto& entry) {
+        return entry.second.texture.use_count() == 1 && !kept.contains(entry.first);
+    });
     malloc_trim(0);
 }
 
@@ -125,6 +131,7 @@ bool Pictures::loadSheet(const std::string& path) {
         frames_[name] = {page, area, path};
     }
     loadedSheets_.insert(path);
+    sheetPages_[path] = page;
     return true;
 }
 

@@ -40,8 +40,8 @@ public:
     /// Hands the renderer one of the files that have been decoded meanwhile.
     void completeOne();
     /// Frees the files that no sprite shows, and hands the memory back to the system. A loaded sheet whose page went
-    /// reads it again at its next frame.
-    void releaseUnused();
+    /// reads it again at its next frame. The pages of the sheets named and the files named stay.
+    void releaseUnused(const std::vector<std::string>& keptSheets = {}, const std::vector<std::string>& keptFiles = {});
 
 private:
     struct Decoding;
@@ -63,6 +63,8 @@ private:
     PicturePages pages_;
     std::map<std::string, NamedFrame> frames_;
     std::set<std::string> loadedSheets_;
+    /// Each sheet's page, known also after the sheet is unloaded, so that a scene loading it again can keep the page.
+    std::map<std::string, std::string> sheetPages_;
     /// Of the textures that took their memory since the last frame was drawn.
     float pixelsThisFrame_ = 0;
 };

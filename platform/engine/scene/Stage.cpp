@@ -70,6 +70,8 @@ void Stage::swapScenes() {
     if (!nextScene_) return;
     RefPtr<Node> next = std::move(nextScene_);
     dropScene();
+    // Whatever only the scene before held has gone when the next one enters, and may be let go of there.
+    RefCounted::sweep();
     scene_ = std::move(next);
     scene_->onEnter();
 }

@@ -17,8 +17,8 @@ void addTablePicture(Node* scene, const ZLayer::LayoutData& element) {
     table->setShader(Shader::fromFiles("res/shaders/SimplestShader.vsh", "res/shaders/SimplestShader.fsh"),
                      pictures().file("res/BG/table_alpha.jpg").texture);
     addTo(scene, scaled(Sprite::fromFile("res/BG/table_shadow.png"), kShadowScale), element.position);
+    // The burst of broken spades comes in the middle of a game, and its picture is read beforehand, with the table's.
+    pictures().file("res/spine/Spade_Break/Spade_Break.png");
 }
-
-void releaseMenuPictures() { pictures().releaseUnused(); }
 
 }  // namespace Tarlow

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "framework/ZLayouter.h"
 
 namespace Tarlow {
 
+/// The sheets that every table shows and that stay loaded from the menus: a table keeps their pages as it makes room.
+inline const std::vector<std::string> kTableSharedSheets{"Common/Common.plist", "Card/Card.plist"};
+
 /// Adds the card table and its shadow to a scene, at the element.
 void addTablePicture(Node* scene, const ZLayer::LayoutData& element);
-
-/// A game is long, and the pictures of the menus weigh as much as its own: a table frees those that it does not show
-/// once its layout is built. Not before, or it would read again at once what it shows and had already loaded.
-void releaseMenuPictures();
 
 }  // namespace Tarlow

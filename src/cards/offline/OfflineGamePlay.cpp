@@ -18,7 +18,9 @@ namespace Tarlow {
 namespace {
 
 const ZLayer::AssetDescriptor offlineGameAssetList{
-    .plistList = {"FTUE/FTUE_UI.plist", "GameplayScene/GameplayScene.plist"}};
+    .plistList = {"FTUE/FTUE_UI.plist", "GameplayScene/GameplayScene.plist"},
+    .releasesUnused = true,
+    .sharedSheets = kTableSharedSheets};
 
 constexpr float kFirstDealDelay = 2;
 /// What the service is told of a game that the user left.
@@ -51,7 +53,6 @@ void OfflineGamePlay::AssetsLoaded() {
         loadInterstitials();
     }
     LoadLayout("Offline/OfflineGamePlay", "GameplayScene");
-    releaseMenuPictures();
     // Not while the table is being left.
     listenForBackKeyUnlessBusy(this, [this] { askToLeave(); });
     runAfter(kFirstDealDelay, [this] { distributeCards(); });

@@ -16,7 +16,6 @@ using Kind = InventoryItem::Kind;
 constexpr int kHttpOk = 200;
 constexpr int kLastPackagedAvatar = 14;
 constexpr int kLastPackagedFrame = 12;
-constexpr const char* kPackagedDeckVersion = "2";
 
 InventoryState stageOf(Kind kind) {
     switch (kind) {
@@ -64,7 +63,7 @@ void copyLocalAssetsToWritablePath() {
     copyFolderFiles(Kind::Avatar, "avatar", 0, kLastPackagedAvatar);
     copyFolderFiles(Kind::Frame, "frame", 1, kLastPackagedFrame);
     // Copied at every start, because a new build may bring new backs under the same version.
-    const InventoryItem deck(Kind::Deck, ValueMap{{"slug", "Card"}, {"version", kPackagedDeckVersion}});
+    const InventoryItem deck(Kind::Deck, ValueMap{{"slug", "Card"}, {"version", GameController::kPackagedDeckVersion}});
     if (deck.installPackaged()) insertSlugVersionToMap(deck);
 }
 

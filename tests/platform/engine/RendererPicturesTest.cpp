@@ -1,6 +1,7 @@
 #include <functional>
 #include <set>
 
+#include "engine/io/Files.h"
 #include "engine/render/Capture.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/Shader.h"
@@ -298,6 +299,29 @@ TEST_F(RendererPictures, WhatTheRendererPreparesWhileAFrameWaitsChangesNoPicture
     while (renderer().prepareOne()) {
     }
     EXPECT_TRUE(captureNode(*root, kCanvas).pixels == before.pixels);
+}
+
+TEST_F(RendererPictures, APictureThatOneChannelHoldsDrawsAsItsColoursDid) {
+    // The table's mask is grey and its shadow black, and both are large enough to be decoded beside the frame.
+    for (const auto& [path, format] : {std::pair{"res/BG/table_alpha.jpg", Image::Format::Luminance},
+                                       std::pair{"res/BG/table_shadow.png", Image::Format::Alpha}}) {
+        const std::string bytes = files().read(path).value();
+        EXPECT_EQ(Image::decodeToDraw(bytes)->format, format) << path;
+        Node* ground = block({{}, kCanvas}, kBlue);
+        ground->addChild(filling(Sprite::fromFile(path)));
+        const Image lean = captureNode(*ground, kCanvas);
+        ground->removeAllChildren();
+        ground->addChild(filling(make<Sprite>(SpriteFrame::fromImage(*Image::decode(bytes)))));
+        EXPECT_EQ(captureNode(*ground, kCanvas).pixels, lean.pixels) << path;
+    }
+    for (const Colour colour : {kRed, Colour{128, 128, 128, 128}, Colour{40, 40, 40}}) {
+        ASSERT_TRUE(support::plainImage(4, 4, colour).save(home.path() + "plain.png"));
+        const std::string bytes = *files().read(home.path() + "plain.png");
+        const Image image = *Image::decodeToDraw(bytes);
+        EXPECT_EQ(image.format,
+                  colour.a == 255 && colour.r == colour.g ? Image::Format::Luminance : Image::Format::Rgba);
+        EXPECT_EQ(image.at(3, 3), Image::decode(bytes)->at(3, 3));
+    }
 }
 
 TEST_F(RendererPictures, ASheetThatStaysLoadedLetsItsUnshownPageGoAndReadsItAgain) {

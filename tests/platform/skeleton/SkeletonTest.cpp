@@ -154,5 +154,23 @@ TEST_F(SkeletonTest, FilesAreParsedOnceAndDamagedOnesAreReported) {
     EXPECT_EQ(broken.size(), std::size(cases));
 }
 
+TEST_F(SkeletonTest, WhatNoSkeletonShowsLetsItsPictureGoAndIsReadAgainWhenWanted) {
+    const std::weak_ptr<Texture> page = pictures().file(home.path() + "figure.png").texture;
+    const auto release = [] {
+        SkeletonData::releaseUnused();
+        pictures().releaseUnused();
+    };
+    release();
+    EXPECT_FALSE(page.expired());
+
+    figure->removeFromParent();
+    frames();
+    release();
+    EXPECT_TRUE(page.expired());
+    Skeleton* again = addToScene(make<Skeleton>(home.path() + "figure"), {500, 500});
+    EXPECT_TRUE(again->isLoaded());
+    EXPECT_EQ(support::drawnBounds(), Rect::around({510, 520}, {10, 10}));
+}
+
 }  // namespace
 }  // namespace engine
