@@ -70,7 +70,7 @@ export default [
     element("Rect", "Inner_Layer", 0, 50, 890, 430),
     element("Bo", "graduation", 0, 112),
     element("Label", "msgText", 0, -90, 840, 130),
-    element("Button2", "playAGame", 0, -252, 280, 96),
+    element("Button2", "playAGame", 0, -252, 220, 76),
   ]),
 
   sheet("FTUE/FTUE_UI.plist", { Inner_Layer: well(120, 120, { radius: 28 }), graduation }, "FTUE_UI"),

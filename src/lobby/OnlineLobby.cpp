@@ -39,7 +39,8 @@ void OnlineLobby::AssetsLoaded() {
     StakeLobby::AssetsLoaded();
     if (isGuided()) hud().setEnableBtns(false, false, false);
     if (tutorialFlag() != TUTORIAL_FLAG_DONE) listenForBackKey(this, [this] { onBackKey(); });
-    if (!sockets().isConnected()) openPopup<NoInternetPopup>();
+    // The lost connection may have been reported on the way here.
+    if (!sockets().isConnected() && !popups().getPopupWithId(POPUP_ID_NO_INTERNET)) openPopup<NoInternetPopup>();
 }
 
 Node* OnlineLobby::CreateCustomLayoutObject(ZLayer::LayoutData element) {

@@ -105,5 +105,16 @@ TEST_F(OnlineLobbyTest, WithoutAConnectionItSaysSo) {
     waitFor("No Connection");
 }
 
+TEST_F(OnlineLobbyTest, AConnectionLostOnTheWayInIsReportedOnce) {
+    arriveInLobby();
+    tap("quickPlay");
+    service.cut();
+    waitFor("No Connection");
+    wait(2);
+    EXPECT_EQ(std::ranges::count_if(popups().getPopupStack(),
+                                    [](const auto& popup) { return popup->getPopupId() == POPUP_ID_NO_INTERNET; }),
+              1);
+}
+
 }  // namespace
 }  // namespace Tarlow

@@ -2,7 +2,6 @@
 
 #include "core/screen/Builders.h"
 #include "engine/actions/Actions.h"
-#include "engine/scene/ClipNode.h"
 #include "engine/scene/Layer.h"
 
 namespace Tarlow {
@@ -66,7 +65,7 @@ void PointingHand::putAway() {
 
 Sprite* callout(Size size) { return nineSlice("FTUE_UI/ftue_callout.png", size); }
 
-Node* dimAround(Node* hole) {
+ClipNode* dimAround(Node* hole) {
     auto* mask = make<ClipNode>(hole ? hole : make<Node>());
     mask->setInverted(true);
     mask->addChild(make<ColourLayer>(kDarkness));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/ClipNode.h"
 #include "engine/scene/Sprite.h"
 #include "framework/Vocabulary.h"
 
@@ -26,7 +27,7 @@ private:
 Sprite* callout(Size size);
 
 /// Darkens the screen but where `hole` would draw; without one, all of it. Add it at the origin.
-Node* dimAround(Node* hole);
+ClipNode* dimAround(Node* hole);
 /// Darkens the screen but for a soft pool of light around a point. Add it at the origin.
 Node* spotlightOn(Vec2 position);
 

@@ -81,7 +81,10 @@ void PWFPopup::performAction() {
 
 void PWFPopup::addMaskingLayer(Node* hole) {
     if (ftueMask) ftueMask->removeFromParent();
-    ftueMask = addTo(ftueLayer.get(), dimAround(hole), Vec2{});
+    ClipNode* mask = dimAround(hole);
+    // The hole takes the rounded shape of the button or tab, not its rectangle.
+    mask->setAlphaThreshold(0);
+    ftueMask = addTo(ftueLayer.get(), mask, Vec2{});
 }
 
 void PWFPopup::onCompleteFTUE() {
