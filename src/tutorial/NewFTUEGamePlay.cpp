@@ -76,7 +76,8 @@ void NewFTUEGamePlay::AssetsLoaded() {
     LoadLayout("FTUE/FTUEIngame", "FTUE_UI");
     listenForBackKey(this, nullptr);
     startScript();
-    if (!sockets().isConnected()) openPopup<NoInternetPopup>();
+    // The lost connection may have been reported on the way here.
+    if (!sockets().isConnected() && !popups().getPopupWithId(POPUP_ID_NO_INTERNET)) openPopup<NoInternetPopup>();
 }
 
 Node* NewFTUEGamePlay::CreateCustomLayoutObject(ZLayer::LayoutData element) {

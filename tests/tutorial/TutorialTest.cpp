@@ -113,5 +113,16 @@ TEST_F(TutorialTest, WithoutAConnectionItRunsUnderTheNoticeAndRecordsNothing) {
     EXPECT_EQ(storedFlag(), TUTORIAL_FLAG_UNDECIDED);
 }
 
+TEST_F(TutorialTest, AConnectionLostOnTheWayInIsReportedOnce) {
+    launchOnline({{"tutorialFlag", 0}});
+    NewFTUEGamePlay::start(false);
+    service.cut();
+    waitFor("No Connection");
+    wait(2);
+    EXPECT_EQ(std::ranges::count_if(popups().getPopupStack(),
+                                    [](const auto& popup) { return popup->getPopupId() == POPUP_ID_NO_INTERNET; }),
+              1);
+}
+
 }  // namespace
 }  // namespace Tarlow
