@@ -13,8 +13,17 @@ const HOUR = 3600 * 1000;
 const VALUES = ["state", "credentials", "files", "port", "seed", "now", "ping-interval", "ping-timeout"];
 
 const { values } = parseArgs({
-  options: { driven: { type: "boolean" }, ...Object.fromEntries(VALUES.map((name) => [name, { type: "string" }])) },
+  options: {
+    driven: { type: "boolean" },
+    replayable: { type: "boolean" },
+    ...Object.fromEntries(VALUES.map((name) => [name, { type: "string" }])),
+  },
 });
+// Seeded codes and tokens are guessable: only a driven service, which no player reaches, may have them.
+if (values.replayable && !values.driven) {
+  console.error("--replayable is for a driven service only");
+  process.exit(2);
+}
 const number = (name, fallback) => (name in values ? Number(values[name]) : fallback);
 const options = {
   ...values,

@@ -2,12 +2,15 @@ import path from "node:path";
 
 import { configuration } from "../assets/config/index.mjs";
 import { loadCredentials } from "./base/credentials.mjs";
-import { Random } from "./base/random.mjs";
+import { Random, Unguessable } from "./base/random.mjs";
 import { Service } from "./base/service.mjs";
 import { Store } from "./base/store.mjs";
 
-/** A listening service. `state`, `credentials` and `files` are folders. */
-export async function startService({ clock, seed, state, credentials, files, port, heartbeat }) {
+/**
+ * A listening service. `state`, `credentials` and `files` are folders. Ids, tokens and room codes come from the secure
+ * source unless a test asks for them `replayable`, drawn from the seed.
+ */
+export async function startService({ clock, seed, replayable, state, credentials, files, port, heartbeat }) {
   const store = new Store(state);
   const service = new Service({
     config: structuredClone(configuration),
@@ -15,6 +18,7 @@ export async function startService({ clock, seed, state, credentials, files, por
     store,
     clock,
     random: new Random(seed),
+    unguessable: new Unguessable(replayable ? `${seed}` : undefined),
     filesFolder: files,
   });
   await service.install();

@@ -1,7 +1,6 @@
-import { createHash, randomBytes } from "node:crypto";
+import { createHash } from "node:crypto";
 
 import { need } from "./check.mjs";
-import { newId } from "./random.mjs";
 import { own } from "./values.mjs";
 
 const TOKENS_KEPT = 8;
@@ -13,9 +12,11 @@ export class Accounts {
   #accounts;
   #defaults = [];
   #views = { profile: [], card: [] };
+  #unguessable;
 
-  constructor(store) {
+  constructor(store, unguessable) {
     this.#accounts = store.section("accounts");
+    this.#unguessable = unguessable;
   }
 
   /** Keys that every account has; those made before the feature existed get them too. */
@@ -58,7 +59,7 @@ export class Accounts {
   }
 
   create(values = {}) {
-    const account = { _id: newId(), tokens: [], ...values };
+    const account = { _id: this.#unguessable.id(), tokens: [], ...values };
     for (const makeDefaults of this.#defaults) this.#complete(account, makeDefaults);
     return (this.#accounts[account._id] = account);
   }
@@ -72,7 +73,7 @@ export class Accounts {
   }
 
   issueToken(account) {
-    const token = randomBytes(24).toString("hex");
+    const token = this.#unguessable.token();
     account.tokens = [...account.tokens, digest(token)].slice(-TOKENS_KEPT);
     return token;
   }

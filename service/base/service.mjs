@@ -20,11 +20,11 @@ export class Service {
   #server;
   commands = new Map();
 
-  constructor({ config, credentials, store, clock, random, filesFolder }) {
-    Object.assign(this, { config, store, clock, random, filesFolder });
+  constructor({ config, credentials, store, clock, random, unguessable, filesFolder }) {
+    Object.assign(this, { config, store, clock, random, unguessable, filesFolder });
     this.#credentials = credentials;
     this.cipher = new Cipher(credentials.trafficKey);
-    this.accounts = new Accounts(store);
+    this.accounts = new Accounts(store, unguessable);
     this.faults = new Faults(this);
     this.rest = new Rest(this);
     this.sockets = new Sockets(this);

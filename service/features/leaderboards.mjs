@@ -1,7 +1,6 @@
 // The daily and the weekly ranking by coins won. A board opens when it is first needed, and ends at midnight UTC.
 import { credit } from "../base/accounts.mjs";
 import { check, need } from "../base/check.mjs";
-import { newId } from "../base/random.mjs";
 import { pickKeys } from "../base/values.mjs";
 import { Event } from "../base/wire.mjs";
 import { computerPlayers } from "./tables/computers.mjs";
@@ -107,7 +106,12 @@ class Boards {
     leaderboardPlacements[place.rank - 1]++;
     if (account.isComputer) return;
     const amounts = this.#service.config.game_config.leaderboard[KINDS[place.leaderboardType].name];
-    leaderboardPrizes.unshift({ _id: newId(), ...place, cash: amounts[place.rank - 1] ?? 0, claimed: false });
+    leaderboardPrizes.unshift({
+      _id: this.#service.unguessable.id(),
+      ...place,
+      cash: amounts[place.rank - 1] ?? 0,
+      claimed: false,
+    });
     this.#service.push(account, Event.dataUpdate, { data: { leaderboardPlacements } });
   }
 }

@@ -127,3 +127,8 @@ test("players share one service, which ends after the last; settings for another
   await second.quit();
   while (await isUp()) await sleep(100);
 });
+
+test("a service that players reach refuses seeded codes and tokens", async () => {
+  const started = promisify(execFile)(process.execPath, [script("main.mjs"), "--replayable", "--state", newFolder()]);
+  await assert.rejects(started, ({ code, stderr }) => code === 2 && /driven/.test(stderr));
+});

@@ -1,4 +1,6 @@
 import assert from "node:assert/strict";
+import crypto from "node:crypto";
+import { syncBuiltinESMExports } from "node:module";
 import test from "node:test";
 
 import { range } from "../base/values.mjs";
@@ -166,4 +168,20 @@ test("a challenge goes to friends only, and stands until it is answered or lapse
   const abandoned = await challenge();
   await owner.emit(Event.leaveRoom);
   assert.equal((await answer(friend, abandoned, ChallengeFlag.accept)).data.message, "user_remove_friend");
+});
+
+test("a replayable service draws the same codes and ids for the same seed, and others draw from the secure source", async (t) => {
+  const drawn = async (options) => {
+    const { room, players } = await openRoom(t, 1, options);
+    return { code: room.privateCode, room: room.tableId, player: players[0].id };
+  };
+  const first = await drawn({ replayable: true });
+  assert.deepEqual(await drawn({ replayable: true }), first);
+  assert.notDeepEqual(await drawn({ replayable: true, seed: 2 }), first);
+
+  t.mock.method(crypto, "randomInt", () => 314_159);
+  t.mock.method(crypto, "randomBytes", (size) => Buffer.alloc(size, 7));
+  syncBuiltinESMExports();
+  t.after(() => (t.mock.restoreAll(), syncBuiltinESMExports()));
+  assert.deepEqual(await drawn({}), { code: "314159", room: "07".repeat(12), player: "07".repeat(12) });
 });

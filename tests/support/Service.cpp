@@ -40,12 +40,26 @@ ValueMap addressed(ValueMap order, const std::string& user) {
 Service::Service(const Clock& clock, std::function<Traffic()> traffic) : clock_(clock), traffic_(std::move(traffic)) {}
 
 void Service::start(std::uint64_t seed) {
-    process_.emplace(std::vector<std::string>{
-        "node", projectFolder() + "/service/main.mjs", "--driven", "--state", state_.path(), "--credentials",
-        folderOf(programPath()) + "service-credentials", "--seed", std::to_string(seed), "--now",
-        std::to_string(clock_.nowMillis()), "--port", std::to_string(port_), "--files", resourceFolder(),
-        "--ping-interval", std::to_string(heartbeat.intervalMillis), "--ping-timeout",
-        std::to_string(heartbeat.timeoutMillis)});
+    process_.emplace(std::vector<std::string>{"node",
+                                              projectFolder() + "/service/main.mjs",
+                                              "--driven",
+                                              "--replayable",
+                                              "--state",
+                                              state_.path(),
+                                              "--credentials",
+                                              folderOf(programPath()) + "service-credentials",
+                                              "--seed",
+                                              std::to_string(seed),
+                                              "--now",
+                                              std::to_string(clock_.nowMillis()),
+                                              "--port",
+                                              std::to_string(port_),
+                                              "--files",
+                                              resourceFolder(),
+                                              "--ping-interval",
+                                              std::to_string(heartbeat.intervalMillis),
+                                              "--ping-timeout",
+                                              std::to_string(heartbeat.timeoutMillis)});
     const Value greeting = readReport();
     port_ = greeting["port"].asInt();
     gameSettings_ = greeting["settings"].asMap();

@@ -1,7 +1,6 @@
 // The lucky wheel: one free spin a day, then one for each watched video. A spin is granted first and paid at its claim.
 import { credit } from "../../base/accounts.mjs";
 import { check, need } from "../../base/check.mjs";
-import { newId } from "../../base/random.mjs";
 import { sum } from "../../base/values.mjs";
 import { secondsUntil } from "./waiting.mjs";
 
@@ -34,7 +33,7 @@ export default function spin(service) {
 
     const unclaimed = slots().find(({ slot }) => slot === spin.granted?.slot);
     const { slot, prizeAmount } = unclaimed ?? draw(slots(), service.random);
-    spin.granted = { _id: newId(), slot, coins: Number(prizeAmount), isFree };
+    spin.granted = { _id: service.unguessable.id(), slot, coins: Number(prizeAmount), isFree };
     return { data: { _id: spin.granted._id, slot } };
   });
 

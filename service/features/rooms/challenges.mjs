@@ -1,5 +1,4 @@
 import { check, need } from "../../base/check.mjs";
-import { newId } from "../../base/random.mjs";
 import { own } from "../../base/values.mjs";
 import { Event } from "../../base/wire.mjs";
 import { needSameVersion, versionMismatch } from "./versions.mjs";
@@ -45,7 +44,7 @@ export class Challenges {
     if (this.#between(account, friend)) return;
 
     for (const each of Object.values(this.#challenges)) if (!this.#stands(each)) delete this.#challenges[each._id];
-    const challenge = { _id: newId(), from: account._id, to: friend._id, roomId: room.id };
+    const challenge = { _id: this.#service.unguessable.id(), from: account._id, to: friend._id, roomId: room.id };
     this.#challenges[challenge._id] = { ...challenge, expiresAt: now + CHALLENGE_TIME };
     // A player at a table must know of a mismatch before they leave their game.
     const message = this.#message(challenge, account, ChallengeFlag.request);

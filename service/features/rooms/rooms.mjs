@@ -1,6 +1,3 @@
-import { randomInt } from "node:crypto";
-
-import { newId } from "../../base/random.mjs";
 import { Event, GameMode } from "../../base/wire.mjs";
 
 /** A room in which nobody has come or gone for this long is deleted. */
@@ -45,7 +42,7 @@ export class Rooms {
     return { tableId, privateCode, lobbyId, rounds, mode: GameMode.friends, matchmakingStarted: false, players };
   }
 
-  open(accounts, { id = newId(), privateCode = this.#newCode(), lobbyId, rounds }) {
+  open(accounts, { id = this.#service.unguessable.id(), privateCode = this.#newCode(), lobbyId, rounds }) {
     const room = { id, privateCode, lobbyId, rounds, memberIds: [] };
     for (const account of accounts) this.#seat(room, account);
     this.#keepAlive(room);
@@ -111,7 +108,7 @@ export class Rooms {
 
   /** The code lets anybody in, so the game's seeded chance does not draw it. */
   #newCode() {
-    const code = String(randomInt(100_000, 1_000_000));
+    const code = this.#service.unguessable.code();
     const places = [...this.all, ...this.#service.tables.all.map(({ state }) => state)];
     return places.some(({ privateCode }) => privateCode === code) ? this.#newCode() : code;
   }

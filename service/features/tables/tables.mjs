@@ -1,5 +1,4 @@
 import { need } from "../../base/check.mjs";
-import { newId } from "../../base/random.mjs";
 import { Pace } from "./pace.mjs";
 import { Table } from "./table.mjs";
 
@@ -86,7 +85,7 @@ export class Tables {
     delete this.#states[table.state.id];
   }
 
-  #create({ id = newId(), privateCode = "", ...game }) {
+  #create({ id = this.#service.unguessable.id(), privateCode = "", ...game }) {
     const state = {
       id,
       privateCode,
