@@ -1,4 +1,17 @@
-import { anchored, art, badge, box, element, layout, sheet, stroked, texts, tones, vertical } from "../kit/index.mjs";
+import {
+  anchored,
+  apart,
+  art,
+  badge,
+  box,
+  element,
+  layout,
+  sheet,
+  stroked,
+  texts,
+  tones,
+  vertical,
+} from "../kit/index.mjs";
 import { hudElement } from "../Hud/Hud.mjs";
 import { BAR_X, CAPTION_Y, ICON_Y, backdrop, featureButtons, logo, playStrip } from "./lounge.mjs";
 
@@ -50,7 +63,8 @@ export default [
   ]),
 
   sheet("MainLobby/MainLobby.plist", { arenaNew: newTag }),
-  sheet("LuckySpin/LuckySpin.plist", { Red_Circle: badge(40) }),
+  // The lobby shows only the badge of the lucky spin's sheet, which it loads: it need not wait for the wheel.
+  sheet("LuckySpin/LuckySpin.plist", { Red_Circle: apart(badge(40)) }),
 
   texts({
     "NEXT-": "अगला-",

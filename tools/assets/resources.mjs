@@ -49,12 +49,33 @@ function shared(path, entries, make) {
 export function sheet(path, arts, folder = path.slice(0, path.lastIndexOf("/"))) {
   const entries = Object.fromEntries(Object.entries(arts).map(([name, art]) => [`${folder}/${name}.png`, art]));
   return shared(path, entries, async (cache) => {
-    const { png, boxes } = await renderPage(entries, cache);
+    const apart = Object.entries(entries).filter(([, art]) => art.apart);
+    const together = Object.fromEntries(Object.entries(entries).filter(([, art]) => !art.apart));
     const imagePath = path.replace(/\.plist$/, ".png");
-    const frames = Object.fromEntries(Object.entries(boxes).map(([name, { x, y, w, h }]) => [name, [x, y, w, h]]));
-    return { [imagePath]: png, [path]: plistText({ image: basename(imagePath), frames }) };
+    const pages = [{ imagePath, arts: together }];
+    if (apart.length > 0) {
+      const arts = Object.fromEntries(apart.map(([name, { art }]) => [name, art]));
+      pages.push({ imagePath: path.replace(/\.plist$/, "_small.png"), arts });
+    }
+    const files = {};
+    const frames = {};
+    for (const [index, page] of pages.entries()) {
+      const { png, boxes } = await renderPage(page.arts, cache);
+      files[page.imagePath] = png;
+      for (const [name, { x, y, w, h }] of Object.entries(boxes)) frames[name] = [x, y, w, h, index];
+    }
+    // A sheet of one page keeps the frames' boxes as they were.
+    if (pages.length === 1) for (const box of Object.values(frames)) box.pop();
+    const image = pages.length === 1 ? basename(imagePath) : pages.map((page) => basename(page.imagePath));
+    return { ...files, [path]: plistText({ image, frames }) };
   });
 }
+
+/**
+ * A frame of a large sheet laid on a small page of the sheet's own, so that a screen showing only such frames does
+ * not wait for the large page to decode.
+ */
+export const apart = (art) => ({ apart: true, art });
 
 /** The frames of a button with states, to spread into a sheet. */
 export const states = (name, normal, pressed = normal, disabled = undefined) => ({

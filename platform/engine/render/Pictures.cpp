@@ -111,7 +111,9 @@ void Pictures::complete(Decoding& decoding) {
 void Pictures::releaseUnused(const std::vector<std::string>& keptSheets, const std::vector<std::string>& keptFiles) {
     std::set<std::string> kept(keptFiles.begin(), keptFiles.end());
     for (const std::string& sheet : keptSheets) {
-        if (const auto page = sheetPages_.find(sheet); page != sheetPages_.end()) kept.insert(page->second);
+        if (const auto pages = sheetPages_.find(sheet); pages != sheetPages_.end()) {
+            kept.insert(pages->second.begin(), pages->second.end());
+        }
     }
     std::erase_if(textures_, [&](const auto& entry) {
         return entry.second.texture.use_count() == 1 && !kept.contains(entry.first);
@@ -123,15 +125,29 @@ bool Pictures::loadSheet(const std::string& path) {
     if (loadedSheets_.contains(path)) return true;
     const ValueMap sheet = readPropertyList(path);
     if (sheet.empty()) return false;
-    const std::string page = folderOf(path) + sheet["image"].asString();
-    if (!file(page)) return false;
+    // A sheet may lay its frames on several pages, each frame naming its page by number after its box: then a screen
+    // that shows a small frame need not wait for a large page to decode.
+    std::vector<std::string> pages;
+    if (sheet["image"].isVector()) {
+        for (const Value& image : sheet["image"].asVector()) pages.push_back(folderOf(path) + image.asString());
+    } else {
+        pages.push_back(folderOf(path) + sheet["image"].asString());
+    }
+    for (const std::string& page : pages) {
+        if (!file(page)) return false;
+    }
 
     for (const auto& [name, box] : sheet["frames"].asMap()) {
         const Rect area{{box.at(0).asInt(), box.at(1).asInt()}, {box.at(2).asInt(), box.at(3).asInt()}};
-        frames_[name] = {page, area, path};
+        const int page = box.at(4).asInt();
+        if (page < 0 || page >= static_cast<int>(pages.size())) {
+            reportBrokenResource(path + ": a frame on a page it does not have");
+            continue;
+        }
+        frames_[name] = {pages[static_cast<std::size_t>(page)], area, path};
     }
     loadedSheets_.insert(path);
-    sheetPages_[path] = page;
+    sheetPages_[path] = std::move(pages);
     return true;
 }
 

@@ -63,8 +63,8 @@ private:
     PicturePages pages_;
     std::map<std::string, NamedFrame> frames_;
     std::set<std::string> loadedSheets_;
-    /// Each sheet's page, known also after the sheet is unloaded, so that a scene loading it again can keep the page.
-    std::map<std::string, std::string> sheetPages_;
+    /// Each sheet's pages, known also after the sheet is unloaded, so that a scene loading it again can keep them.
+    std::map<std::string, std::vector<std::string>> sheetPages_;
     /// Of the textures that took their memory since the last frame was drawn.
     float pixelsThisFrame_ = 0;
 };

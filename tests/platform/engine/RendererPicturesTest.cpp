@@ -343,6 +343,21 @@ TEST_F(RendererPictures, ASheetThatStaysLoadedLetsItsUnshownPageGoAndReadsItAgai
     EXPECT_TRUE(std::ranges::any_of(drawn.pixels, [](std::uint8_t byte) { return byte > 0; }));
 }
 
+TEST_F(RendererPictures, ASheetOfTwoPagesKeepsItsBadgeApartFromItsLargePage) {
+    // The lobby shows the lucky spin's badge alone, so the badge's page must be small and draw by itself.
+    ASSERT_TRUE(pictures().loadSheet("LuckySpin/LuckySpin.plist"));
+    const SpriteFrame badge = pictures().frame("LuckySpin/Red_Circle.png");
+    const SpriteFrame wheel = pictures().frame("LuckySpin/circle.png");
+    ASSERT_TRUE(badge && wheel);
+    EXPECT_NE(badge.texture, wheel.texture);
+    EXPECT_LT(badge.texture->size().width * badge.texture->size().height, 64 * 64);
+    for (const SpriteFrame& frame : {badge, wheel}) {
+        Sprite* sprite = addToScene(filling(make<Sprite>(frame)), kCanvas.centre());
+        EXPECT_GT(colourAt(sprite, 50, 50).a, 0);
+        sprite->removeFromParent();
+    }
+}
+
 TEST_F(RendererPictures, SmallDownloadsShareAPageWithoutBleedingAndFreeTheirPlaces) {
     // A sharp edge of colour at each side shows whether a neighbour on the page bleeds into a stretched picture. These
     // are wider than the pictures that are shown many at a time, so four share a page.
