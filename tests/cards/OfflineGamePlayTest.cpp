@@ -146,9 +146,7 @@ TEST_F(OfflineGamePlayTest, TheMenuAndTheExitQuestionWorkWhileABidIsDue) {
     press(Key::Back);
     press(Key::Back);
     wait(0.5f);
-    EXPECT_EQ(std::ranges::count(popups().getPopupStack(), POPUP_ID_EXIT,
-                                 [](const auto& popup) { return popup->getPopupId(); }),
-              1);
+    EXPECT_EQ(openPopups(POPUP_ID_EXIT), 1);
     tap("Resume");
     tap("btnMenu");
     waitFor("MAKE BID");

@@ -1,5 +1,7 @@
 #include "support/GameTest.h"
 
+#include <algorithm>
+
 #include "core/AppDelegate.h"
 #include "core/screen/Screen.h"
 #include "engine/io/Http.h"
@@ -84,6 +86,11 @@ void GameTest::launchWith(std::unique_ptr<Application> application) {
     stop();
     application_ = std::move(application);
     start(*application_);
+}
+
+long GameTest::openPopups(int popupId) {
+    return std::ranges::count_if(Tarlow::popups().getPopupStack(),
+                                 [&](const auto& popup) { return popup->getPopupId() == popupId; });
 }
 
 void GameTest::beforeFrame() {

@@ -37,6 +37,9 @@ protected:
         return popup;
     }
 
+    /// How many of the open popups have this id: a road that opens one twice shows 2.
+    static long openPopups(int popupId);
+
     /// Without a service every request fails; it does so by the next frame, however busy the machine is.
     void beforeFrame() override;
     std::string translated(const std::string& text) const override;

@@ -126,9 +126,7 @@ TEST_F(GameplaySceneTest, ALeaveIsAskedForOnceAndARefusedOneHandsTheTableBack) {
     press(Key::Back);
     press(Key::Back);
     wait(0.4f);
-    EXPECT_EQ(std::ranges::count(popups().getPopupStack(), POPUP_ID_EXIT,
-                                 [](const auto& popup) { return popup->getPopupId(); }),
-              1);
+    EXPECT_EQ(openPopups(POPUP_ID_EXIT), 1);
     tap("Exit");
     wait(0.2f);
     EXPECT_FALSE(isLoaderShown());

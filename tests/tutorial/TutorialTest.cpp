@@ -119,9 +119,7 @@ TEST_F(TutorialTest, AConnectionLostOnTheWayInIsReportedOnce) {
     service.cut();
     waitFor("No Connection");
     wait(2);
-    EXPECT_EQ(std::ranges::count_if(popups().getPopupStack(),
-                                    [](const auto& popup) { return popup->getPopupId() == POPUP_ID_NO_INTERNET; }),
-              1);
+    EXPECT_EQ(openPopups(POPUP_ID_NO_INTERNET), 1);
 }
 
 }  // namespace
