@@ -44,17 +44,20 @@ float shareAlong(Data::Ease kind, float t) {
     return t;
 }
 
+/// A small downloaded image lies on a shared page, and its regions with it.
+Data::Regions regionsOn(const SpriteFrame& page, const Atlas& atlas) {
+    Data::Regions regions;
+    for (const auto& [name, area] : atlas.areas)
+        regions[name] = {page.texture, {page.area.origin + area.origin, area.size}};
+    return regions;
+}
+
 std::optional<Data::Regions> readAtlas(const std::string& path) {
     const std::optional<Atlas> atlas = parseAtlas(files().read(path).value_or(""));
     if (!atlas) return std::nullopt;
     const SpriteFrame page = pictures().tryFile(folderOf(path) + atlas->image);
     if (!page) return std::nullopt;
-
-    Data::Regions regions;
-    // A small downloaded image lies on a shared page, and its regions with it.
-    for (const auto& [name, area] : atlas->areas)
-        regions[name] = {page.texture, {page.area.origin + area.origin, area.size}};
-    return regions;
+    return regionsOn(page, *atlas);
 }
 
 bool readBones(Data& data, const Value& bones) {

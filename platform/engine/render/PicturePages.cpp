@@ -21,8 +21,11 @@ Image bordered(const Image& image) {
         const int fromY = std::clamp(y - 1, 0, image.height - 1);
         for (int x = 0; x < framed.width; ++x) {
             const int fromX = std::clamp(x - 1, 0, image.width - 1);
-            std::copy_n(&image.pixels[4 * (fromY * image.width + fromX)], 4,
-                        &framed.pixels[4 * (y * framed.width + x)]);
+            const std::size_t from = (static_cast<std::size_t>(fromY) * static_cast<std::size_t>(image.width)) +
+                                     static_cast<std::size_t>(fromX);
+            const std::size_t to =
+                (static_cast<std::size_t>(y) * static_cast<std::size_t>(framed.width)) + static_cast<std::size_t>(x);
+            std::copy_n(&image.pixels[4 * from], 4, &framed.pixels[4 * to]);
         }
     }
     return framed;
@@ -48,15 +51,16 @@ SpriteFrame PicturePages::add(const Image& image) {
         const int across = placesAcross(size);
         texture =
             renderer().createTexture({static_cast<int>(pitch.width) * across, static_cast<int>(pitch.height) * across});
-        pages_.push_back({size, texture, std::vector<std::weak_ptr<Texture>>(across * across)});
+        pages_.push_back(
+            {size, texture, std::vector<std::weak_ptr<Texture>>(static_cast<std::size_t>(across * across))});
         page = pages_.end() - 1;
     }
 
     const auto place = std::ranges::find_if(page->held, isFree);
     const int index = static_cast<int>(place - page->held.begin());
     const int across = placesAcross(size);
-    const Vec2 corner{pitch.width * static_cast<float>(index % across),
-                      pitch.height * static_cast<float>(index / across)};
+    const int row = index / across;
+    const Vec2 corner{pitch.width * static_cast<float>(index % across), pitch.height * static_cast<float>(row)};
     texture->update(static_cast<int>(corner.x), static_cast<int>(corner.y), bordered(image));
 
     // Every frame of the place shares one count, apart from the page's other places; each holds the whole page.
