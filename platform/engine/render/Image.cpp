@@ -16,9 +16,12 @@ constexpr int kJpegQuality = 92;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-/// The JPEG decoder pads a cut-off file with grey instead of failing, so look for the marker that ends one.
+/// The JPEG decoder pads a cut-off file with grey instead of failing, so look for the marker that ends one after the
+/// last scan. Both searches start where their marker lies, near the ends, so the compressed data is not read twice.
 bool isWholeJpeg(std::string_view bytes) {
-    return bytes.starts_with("\xFF\xD8") && bytes.find("\xFF\xD9", bytes.rfind("\xFF\xDA")) != bytes.npos;
+    if (!bytes.starts_with("\xFF\xD8")) return false;
+    const std::size_t end = bytes.rfind("\xFF\xD9");
+    return end != bytes.npos && bytes.find("\xFF\xDA") < end && bytes.find("\xFF\xDA", end) == bytes.npos;
 }
 
 bool isPng(std::string_view bytes) { return bytes.starts_with("\x89PNG"); }

@@ -28,6 +28,8 @@ struct Pictures::Decoding {
     bool hasMemory = false;
 
     bool isReady() const { return decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+    /// Whether nothing but this entry holds the texture, which then needs neither memory nor pixels.
+    bool isOrphan() const { return texture.use_count() == 1; }
 
     void complete() {
         const std::optional<Image> image = decoded.get();
@@ -82,7 +84,7 @@ void Pictures::completeFor(const DrawList& list) {
     // A frame that took little fresh memory takes it for the pictures of the coming frames, which may need much.
     for (Decoding& decoding : decodings_) {
         if (pixelsThisFrame_ >= kSparePixels) break;
-        if (!decoding.hasMemory) reserve(decoding);
+        if (!decoding.hasMemory && !decoding.isOrphan()) reserve(decoding);
     }
     pixelsThisFrame_ = 0;
 }
@@ -90,7 +92,7 @@ void Pictures::completeFor(const DrawList& list) {
 void Pictures::completeOne() {
     const auto ready = std::ranges::find_if(decodings_, &Decoding::isReady);
     if (ready == decodings_.end()) return;
-    complete(*ready);
+    if (!ready->isOrphan()) complete(*ready);
     decodings_.erase(ready);
 }
 
@@ -115,8 +117,12 @@ void Pictures::releaseUnused(const std::vector<std::string>& keptSheets, const s
             kept.insert(pages->second.begin(), pages->second.end());
         }
     }
+    // A picture still decoding is held by its thread's entry too, which lets it go once nothing else holds it.
+    std::set<const Texture*> decoding;
+    for (const Decoding& pending : decodings_) decoding.insert(pending.texture.get());
     std::erase_if(textures_, [&](const auto& entry) {
-        return entry.second.texture.use_count() == 1 && !kept.contains(entry.first);
+        const long holders = 1 + static_cast<long>(decoding.contains(entry.second.texture.get()));
+        return entry.second.texture.use_count() == holders && !kept.contains(entry.first);
     });
     malloc_trim(0);
 }
