@@ -70,7 +70,11 @@ constexpr const char* typeCode() {
 
 template <class Result, class... Arguments>
 std::string signatureOf() {
-    return (std::string("(") + ... + typeCode<Arguments>()) + ")" + typeCode<Result>();
+    std::string signature = "(";
+    ((signature += typeCode<Arguments>()), ...);
+    signature += ')';
+    signature += typeCode<Result>();
+    return signature;
 }
 
 /// The static methods of a Java class. Their signatures follow from the C++ types, so the two cannot disagree.
