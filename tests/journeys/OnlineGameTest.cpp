@@ -50,9 +50,14 @@ TEST_F(OnlineGame, AQuickGameRunsFromTheLobbyToThePayoutAndHome) {
     const std::weak_ptr<engine::Texture> lobbyPage = pictures().frame(kLobbyFrame).texture;
     tap("quickPlay");
     waitFor("First Place");
+    // The tile that is tapped shows both, and goes with the stakes' screen. A frame has shown them.
+    pictures().completeFor(support::drawScene());
+    const std::weak_ptr<engine::Texture> stakePage = pictures().frame("PWFLobby/Lobby_Card.png").texture;
+    const std::weak_ptr<engine::Texture> arenaPage = pictures().frame("Arena/arena_coin.png").texture;
     tap("lobby1");
     waitUntil([] { return scenes().currentSceneId == SCENE_ID_GAMEPLAY; });
     EXPECT_TRUE(lobbyPage.expired()) << "the table lets the lobby's pictures go before its first frame";
+    EXPECT_TRUE(stakePage.expired() && arenaPage.expired()) << "and those of the tiles of the stakes";
     waitFor("Looking for Players Please Wait");
     wait(1.4f);
     picture("GameplayScene_search");

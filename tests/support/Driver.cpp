@@ -162,13 +162,16 @@ void Driver::tap(const std::string& textOrName) {
 
 void Driver::tap(Node* node) {
     ASSERT_TRUE(node && isShown(*node)) << "it is not on the screen";
-    const RefPtr<Node> held = node;
     const Vec2 point = middleOf(*node);
-    runGame([&] { input().beginTouch(point); });
-    EXPECT_TRUE(holdsTouch(node)) << "it is covered or takes no touch; the screen says "
-                                  << testing::PrintToString(shownTexts());
-    frames();
-    runGame([&] { input().endTouch(point); });
+    {
+        const RefPtr<Node> held = node;
+        runGame([&] { input().beginTouch(point); });
+        EXPECT_TRUE(holdsTouch(node)) << "it is covered or takes no touch; the screen says "
+                                      << testing::PrintToString(shownTexts());
+        frames();
+        runGame([&] { input().endTouch(point); });
+    }
+    // A finger holds nothing once it is lifted: the screen that the tap opens may let the node and its pictures go.
     frames();
 }
 
