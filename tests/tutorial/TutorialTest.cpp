@@ -60,6 +60,34 @@ TEST_F(TutorialTest, TheCardOrderReadsWithSingleSpacesInBothLanguages) {
     }
 }
 
+/// The cards that may be played stand out from the hand, but not over the cards of the trick, where the screen is
+/// short too.
+TEST_F(TutorialTest, TheRaisedCardsLeaveTheTrickReadableOnEveryShape) {
+    const std::vector<int> trick{25, 15, 18};
+    for (const Size frame : {Size{1280, 720}, Size{1600, 720}, Size{1200, 900}}) {
+        SCOPED_TRACE(frame.width);
+        screen.frame = frame;
+        launchOnline();
+        NewFTUEGamePlay::start(true);
+        waitForOffer(13);
+        float trickBottom = visibleSize().height;
+        float highestInHand = 0;
+        float lowestInHand = visibleSize().height;
+        for (const Card* card : findAll<Card>()) {
+            const Rect bounds = card->getWorldBounds();
+            if (std::ranges::find(trick, card->getCardId()) != trick.end()) {
+                trickBottom = std::min(trickBottom, bounds.bottom());
+            } else {
+                highestInHand = std::max(highestInHand, bounds.top());
+                lowestInHand = std::min(lowestInHand, bounds.top());
+            }
+        }
+        EXPECT_LE(highestInHand, trickBottom);
+        // Nor does the hand sink so far that the ranks in its corners go under the edge.
+        EXPECT_GE(lowestInHand, kCardSize.height / 3);
+    }
+}
+
 TEST_F(TutorialTest, AReplayRecordsNothingAndEndsInTheMainLobby) {
     launchOnline();
     NewFTUEGamePlay::start(true);
