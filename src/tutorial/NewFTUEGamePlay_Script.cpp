@@ -77,6 +77,7 @@ std::string welcomeTitle() {
 
 void NewFTUEGamePlay::startScript() {
     tutoStep = kDeal;
+    hand.passUnderTable(kRise.y);
     runAfter(kOpeningDelay, [this] { switchTutoStep(); });
 }
 

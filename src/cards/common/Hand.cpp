@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "cards/common/TrickPile.h"
+
 namespace Tarlow {
 namespace {
 
 constexpr float kCardStep = kCardSize.width / 2;
 constexpr float kSpreadTime = 0.1f;
-constexpr Vec2 kRise{0, 85};
 constexpr float kRiseTime = 0.2f;
 
 }  // namespace
@@ -41,6 +42,11 @@ std::vector<CardInfo> Hand::cardInfos() const {
 Card* Hand::find(int cardId) const {
     const auto found = std::ranges::find(handCards, cardId, &Card::getCardId);
     return found == handCards.end() ? nullptr : *found;
+}
+
+void Hand::passUnderTable(float rise) {
+    const float highest = visibleCentre().y + TrickPile::lowestReach() - rise - kCardSize.height / 2;
+    playerCardsPos.y = std::min(playerCardsPos.y, highest);
 }
 
 Vec2 Hand::restingPlace(int position, int count) const {

@@ -7,6 +7,9 @@ namespace Tarlow {
 /// The user's cards, spread along the bottom of a table. They are children of the table, which owns the hand.
 class Hand {
 public:
+    /// How far the cards that may be played stand out.
+    static constexpr Vec2 kRise{0, 85};
+
     Hand(Node* table, int zOrder) : table(table), zOrder(zOrder) {}
 
     /// The middle of the spread.
@@ -23,6 +26,10 @@ public:
     std::vector<CardInfo> cardInfos() const;
     /// Null when the card is not in the hand.
     Card* find(int cardId) const;
+
+    /// Lowers the spread where the screen is too short for cards raised by `rise` to pass under those on the table,
+    /// whose ranks would be hidden. Called once the layout has placed it.
+    void passUnderTable(float rise = kRise.y);
 
     /// Where card `position` of `count` rests.
     Vec2 restingPlace(int position, int count) const;

@@ -1,5 +1,7 @@
 #include "cards/common/TrickPile.h"
 
+#include <algorithm>
+
 #include "skeleton/Skeleton.h"
 
 namespace Tarlow {
@@ -33,6 +35,16 @@ Card* TrickPile::putCardOnTable(int cardId, int seatPosition) {
     card->setTilt(angles.x, angles.y);
     tableCards.push_back(card);
     return card;
+}
+
+float TrickPile::lowestReach() {
+    float lowest = 0;
+    for (const auto& [offset, angles, scale] : kLandings) {
+        const Transform laid = Transform::placement(offset, 0, {scale, scale}) * Transform::tilt(angles.x, angles.y) *
+                               Transform::placement(Vec2{} - kCardSize.centre());
+        lowest = std::min(lowest, laid.bounds({{}, kCardSize}).bottom());
+    }
+    return lowest;
 }
 
 void TrickPile::removeTableCards(Vec2 winnerPosition, float wait) {

@@ -19,6 +19,9 @@ public:
     /// Takes all but the latest `count` cards off the table.
     void keepLast(int count);
 
+    /// The lowest point that a card laid before any seat reaches, from the middle of the screen.
+    static float lowestReach();
+
     /// In the order played.
     const std::vector<Card*>& cards() const { return tableCards; }
 

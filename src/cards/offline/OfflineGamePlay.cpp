@@ -53,6 +53,7 @@ void OfflineGamePlay::AssetsLoaded() {
         loadInterstitials();
     }
     LoadLayout("Offline/OfflineGamePlay", "GameplayScene");
+    hand.passUnderTable();
     // Not while the table is being left.
     listenForBackKeyUnlessBusy(this, [this] { askToLeave(); });
     runAfter(kFirstDealDelay, [this] { distributeCards(); });
