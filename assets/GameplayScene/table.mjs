@@ -122,7 +122,8 @@ const shadow = art(W, H + 60, at(W / 2, H / 2 + 30, cast, { scale: 1 / SHADOW_SC
 
 /**
  * Drapes behind the dealer, a lamp on her and a carpet below, as large as the layout shows it. All of it is soft, folds
- * and glows and a faint pattern, so it is stored at half that size, in a quarter of the memory, and looks the same.
+ * and glows and a faint pattern, so it is stored at three quarters of that size, in little more than half the memory,
+ * and looks the same on a screen of 1920 × 1080. At half the size the carpet's pattern would blur there.
  */
 function room() {
   const [w, h] = [ROOM.w, ROOM.h];
@@ -156,7 +157,8 @@ function room() {
     [w / 2 - 560, w / 2 + 560].map(sconce),
     ellipse(w / 2, h / 2, w * 0.72, h * 0.76, radial([0.5, `${palette.night}00`], `${palette.night}e0`)),
   );
-  return art(w / 2, h / 2, at(w / 4, h / 4, whole, { scale: 0.5 }));
+  const stored = 0.75;
+  return art(w * stored, h * stored, at((w * stored) / 2, (h * stored) / 2, whole, { scale: stored }));
 }
 
 export default [

@@ -3,7 +3,7 @@ import { anchored, element } from "../../tools/assets/resources.mjs";
 
 /**
  * The room's size in points. At the scale of 1.18 it covers every screen from 4:3 (1920 × 1440 points) to 20:9 (2400 ×
- * 1080). Its picture is stored at half this size, and the layout gives it the whole.
+ * 1080). Its picture is stored smaller, and the layout gives it the whole.
  */
 export const ROOM = { w: 2048, h: 1224 };
 

@@ -129,7 +129,7 @@ TEST_F(ScenesTest, TheRoomOfEveryTableIsStoredSmallAndCoversEveryScreenFrom4By3T
             EXPECT_EQ(room->getWorldBounds().intersection(whole), whole) << layout << " at " << frame.width;
         }
     }
-    EXPECT_EQ(pictures().file("res/BG/gameBg.jpg").size(), Size(1024, 612)) << "at half the size that it shows";
+    EXPECT_EQ(pictures().file("res/BG/gameBg.jpg").size(), Size(1536, 918)) << "at three quarters of its size";
 }
 
 TEST_F(ScenesTest, AHalfTurnMovesEdgeElementsToTheOtherInsetAndTellsTheTopPopup) {
