@@ -22,6 +22,7 @@ import {
   tiled,
   vertical,
 } from "../kit/index.mjs";
+import { ROOM } from "../kit/table.mjs";
 
 const [W, H] = [1720, 800];
 const SHADOW_SCALE = 1.18;
@@ -120,11 +121,12 @@ const cast = art(W, H, group(clippedTo(hollow), path(outline(-6, 62), "#000000d8
 const shadow = art(W, H + 60, at(W / 2, H / 2 + 30, cast, { scale: 1 / SHADOW_SCALE }));
 
 /**
- * Drapes behind the dealer, a lamp on her and a carpet below. At the scale of 1.18 it covers every screen. A screen is
- * 1080 points high, so only the middle 915 rows ever show; 920 are kept, which leaves the JPEG's blocks where they were.
+ * Drapes behind the dealer, a lamp on her and a carpet below, as large as the layout shows it. All of it is soft, folds
+ * and glows and a faint pattern, so it is stored at three quarters of that size, in little more than half the memory,
+ * and looks the same on a screen of 1920 × 1080. At half the size the carpet's pattern would blur there.
  */
 function room() {
-  const [w, h] = [2048, 1224];
+  const [w, h] = [ROOM.w, ROOM.h];
   const floor = 470;
   const fold = art(92, 8, rect(0, 0, 92, 8, 0, horizontal("#1b0940", "#4a1f96", "#34146f", "#160733")));
   const carpet = art(
@@ -144,7 +146,6 @@ function room() {
       ),
     ),
   ];
-  const shown = 920;
   const whole = art(
     w,
     h,
@@ -156,7 +157,8 @@ function room() {
     [w / 2 - 560, w / 2 + 560].map(sconce),
     ellipse(w / 2, h / 2, w * 0.72, h * 0.76, radial([0.5, `${palette.night}00`], `${palette.night}e0`)),
   );
-  return art(w, shown, at(w / 2, shown / 2, whole));
+  const stored = 0.75;
+  return art(w * stored, h * stored, at((w * stored) / 2, (h * stored) / 2, whole, { scale: stored }));
 }
 
 export default [

@@ -18,12 +18,15 @@ import {
   vertical,
 } from "../kit/index.mjs";
 
-/** The button is near the top of the screen, so the panel hangs a little lower than it. */
-const [W, H, Y] = [416, 176, -14];
+/**
+ * The panel hangs from just under the top of the screen, and is short enough to stay clear of what the upper seat beside
+ * the button says.
+ */
+const [W, H, Y] = [416, 140, 8];
 const FACES = [1, ...range(12, 2).reverse()];
 const HOUSE_INKS = ["#ffffff", "#ff6b7a"];
 
-const rowY = (house) => Y + 58 - house * 39;
+const rowY = (house) => Y + 45 - house * 30;
 /** The ten is wider than the rest. */
 const columnX = (column) => -153 + column * 27.4 + 4 * Math.sign(column - 4) + 4;
 
@@ -51,9 +54,9 @@ export default [
 
   layout("RemainingCards/RemainingCardsBuy", [
     element("SBo", "cover", 0, Y, W, H),
-    element("Label", "title", 0, Y + 54, W - 60, 40),
-    element("Label", "msg", 0, Y + 14, W - 60, 40),
-    element("Button2", "buy", 0, Y - 44, 170, 68),
+    element("Label", "title", 0, Y + 34, W - 60, 40),
+    element("Label", "msg", -70, Y - 28, 220, 40),
+    element("Button2", "buy", 118, Y - 28, 140, 60),
   ]),
 
   sheet("RemainingCards/RemainingCards.plist", {

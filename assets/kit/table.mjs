@@ -1,7 +1,13 @@
 // Where the things that all card tables have lie, to list in their layouts.
 import { anchored, element } from "../../tools/assets/resources.mjs";
 
-export const tableRoom = [element("SBg", "gameBg"), element("Rect", "table", 0, -106, 1720, 800)];
+/**
+ * The room's size in points. At the scale of 1.18 it covers every screen from 4:3 (1920 × 1440 points) to 20:9 (2400 ×
+ * 1080). Its picture is stored smaller, and the layout gives it the whole.
+ */
+export const ROOM = { w: 2048, h: 1224 };
+
+export const tableRoom = [element("SBg", "gameBg", 0, 0, ROOM.w, ROOM.h), element("Rect", "table", 0, -106, 1720, 800)];
 
 /** The seats' centres as the user sees them: their own at the lower left, then anticlockwise. */
 export const SEAT_SPOTS = [

@@ -25,6 +25,8 @@ Sprite* builtInSprite(const LayoutData& element) {
     if (type == "Bg" || type == "SBg") {
         const bool hasEnding = contains(element.name, ".jpg") || contains(element.name, ".png");
         Sprite* background = Sprite::fromFile("res/BG/" + element.name + (hasEnding ? "" : ".jpg"));
+        // A soft picture may be stored smaller than it shows; its element then gives it its size.
+        if (element.size.width > 0 && element.size.height > 0) background->setContentSize(element.size);
         if (type == "SBg") background->setScale(kLargeBackgroundScale);
         return background;
     }

@@ -55,6 +55,7 @@ void GameplayScene::AssetsLoaded() {
 
     LoadLayout("GameplayScene");
     LoadLayout("FTUE/FTUEIngame", "FTUE_UI");
+    hand.passUnderTable();
     bubbleLayer = add(make<Layer>(), Vec2{}, kBubbleZOrder);
     chatWindow = make<ChatWindow>(mySeatIndex);
 

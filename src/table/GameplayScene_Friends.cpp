@@ -10,12 +10,23 @@
 namespace Tarlow {
 namespace {
 
+/// The screen's height when it is 16:9 or wider.
+constexpr float kShortestHeight = 1080;
+
+/// A banner lies over the upper seat beside it, as a whole. A taller screen has more room above the seats, which stand
+/// as far from its middle as ever; the banner comes down with them.
+void slideInOverSeat(FriendBanner* banner) {
+    banner->slideIn(BannerRow::Lower);
+    const float extraHeight = std::max(visibleSize().height - kShortestHeight, 0.f);
+    banner->setPosition(banner->getPosition() - Vec2{0, extraHeight / 2});
+}
+
 /// The table tells only of those who sit at it.
 template <class Banner>
 void showIfSeated(const Value& friendProfile) {
     for (const auto& player : game().gamePlayers) {
         if (player->getStrValueFor(PlayerDetailVO::kId) == friendProfile[PlayerDetailVO::kId].asString())
-            make<Banner>(player->getVO())->slideIn(BannerRow::Lower);
+            slideInOverSeat(make<Banner>(player->getVO()));
     }
 }
 
@@ -29,7 +40,7 @@ void GameplayScene::listenToFriends() {
 }
 
 void GameplayScene::onFrdChallengeReqListener(const std::string& json) {
-    make<PWFNotification>(readMessage(json), true)->slideIn(BannerRow::Lower);
+    slideInOverSeat(make<PWFNotification>(readMessage(json), true));
 }
 
 void GameplayScene::onFrdSendReqListener(const std::string& json) {

@@ -116,6 +116,22 @@ TEST_F(ScenesTest, ALayoutBuildsItsPicturesAndHandsTheRestToItsOwner) {
     EXPECT_NE(scene->getChildByName("seat12x"), nullptr);
 }
 
+TEST_F(ScenesTest, TheRoomOfEveryTableIsStoredSmallAndCoversEveryScreenFrom4By3To20By9) {
+    for (const Size frame : {Size{1200, 900}, Size{1280, 800}, Size{1280, 720}, Size{1600, 720}}) {
+        screen.frame = frame;
+        launchEmpty();
+        probes::Scene* scene = enter();
+        const Rect whole{{}, visibleSize()};
+        for (const std::string layout : {"GameplayScene", "Offline/OfflineGamePlay", "FTUE/FTUEGamePlay"}) {
+            scene->LoadLayout(layout, "");
+            const Node* room = scene->getLayoutObjectByName(layout + "/gameBg");
+            ASSERT_NE(room, nullptr) << layout;
+            EXPECT_EQ(room->getWorldBounds().intersection(whole), whole) << layout << " at " << frame.width;
+        }
+    }
+    EXPECT_EQ(pictures().file("res/BG/gameBg.jpg").size(), Size(1536, 918)) << "at three quarters of its size";
+}
+
 TEST_F(ScenesTest, AHalfTurnMovesEdgeElementsToTheOtherInsetAndTellsTheTopPopup) {
     screen.frame = {1920, 1080};
     screen.leftInset = 80;

@@ -262,6 +262,23 @@ TEST_F(GameplaySceneTest, ATrickBreaksSpadesOnceAndGoesToItsWinner) {
     EXPECT_EQ(timesHeard("spade_break_sfx.mp3"), 1);
 }
 
+TEST_F(GameplaySceneTest, TheRaisedHandPassesUnderTheCardsOnTheTable) {
+    sitAtScriptedTable();
+    dealAndLead("2H 3S 2D", 3);
+    announce("5H", 3, 0);
+    announce("6H", 0, 1);
+    announce("7H", 1, 2);
+    ASSERT_EQ(playableCards(), cardsOf("2H"));
+    wait(0.3f);
+
+    const std::vector<Card*> cards = findAll<Card>();
+    const Card* raised = *std::ranges::find_if(cards, &Card::isInteractable);
+    for (const Card* laid : cards) {
+        if (laid->getScale() == 1) continue;
+        EXPECT_LE(raised->getWorldBounds().top(), laid->getWorldBounds().bottom()) << laid->getCardId();
+    }
+}
+
 TEST_F(GameplaySceneTest, ACardThatWasSentTooLateCanBePlayedInALaterTrick) {
     const auto throwTheAce = [this] {
         const std::vector<Card*> cards = findAll<Card>();

@@ -1,4 +1,5 @@
 #include "lobby/ReconnectPopup.h"
+#include "social/ChatBubble.h"
 #include "support/OnlineTable.h"
 #include "table/remaining/RemainingCards.h"
 #include "table/remaining/RemainingCardsBuy.h"
@@ -40,6 +41,14 @@ TEST_F(RemainingCardsTest, ABoughtLookFollowsThePlayOutlastsACutAndEndsOnTime) {
     startPlaying(10);
     openOffer();
     picture("RemainingCardsBuy");
+    // The offer hangs clear of what the seat below it says.
+    const Rect offer =
+        find<RemainingCardsBuy>()->getLayoutObjectByName("RemainingCards/RemainingCardsBuy/cover")->getWorldBounds();
+    ASSERT_FALSE(findAll<ChatBubble>().empty());
+    for (ChatBubble* bubble : findAll<ChatBubble>()) {
+        const Rect said = bubble->getLayoutObjectByName("ChatBubble/Chat_Box")->getWorldBounds();
+        EXPECT_TRUE(offer.intersection(said).size.isEmpty()) << bubble->getName();
+    }
     const auto boughtAt = clock.nowMillis();
     tap("buy");
     wait(0.3f);
