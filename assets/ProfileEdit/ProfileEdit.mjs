@@ -17,7 +17,9 @@ import {
   well,
 } from "../kit/index.mjs";
 
-const [W, H] = [1660, 940];
+const [W, H] = [1660, 914];
+/** The panel ends above the consent line that the login screen shows under the editor of a new guest. */
+const BG_Y = 13;
 const [PLAYER_X, PANEL_X] = [-535, 265];
 export const PANEL = [1040, 590];
 const FIELD = [450, 76];
@@ -28,9 +30,9 @@ const tabs = [1, 2, 3].map((n) => element("Tab", `tab${n}`, PANEL_X + (n - 2) * 
 
 export default [
   layout("ProfileEdit", [
-    element("Rect", "bg", 0, 0, W, H),
-    element("Bo", "Common/header", ...titleSpot(H)),
-    element("Label", "header", ...titleSpot(H)),
+    element("Rect", "bg", 0, BG_Y, W, H),
+    element("Bo", "Common/header", 0, titleSpot(H)[1] + BG_Y),
+    element("Label", "header", 0, titleSpot(H)[1] + BG_Y),
 
     ofPlayer("SBo", "Common/Inner_Layer", 0, 60, 500, 680),
     ofPlayer("Bo", "halo", 0, 222),
@@ -54,9 +56,9 @@ export default [
 
     tabs,
     element("Rect", "taskPanel", PANEL_X, 15, ...PANEL),
-    element("Label", "disclaimer", 0, -306),
-    element("Button2", "cancel", -190, -392, 320, 104),
-    element("Button2", "save", 190, -392, 320, 104),
+    element("Label", "disclaimer", 0, -303),
+    element("Button2", "cancel", -190, -376, 320, 96),
+    element("Button2", "save", 190, -376, 320, 96),
 
     ofPlayer("Rect", "flagLayer", 0, 106, 450, 560),
     ofPlayer("Rect", "Scroll_Base", 0, 106, 426, 536),

@@ -28,6 +28,8 @@ constexpr TextStyle kThought{.size = 30, .lineSpacing = -10};
 constexpr TextStyle kDisclaimer{.size = 25, .lineSpacing = -5};
 constexpr const char* kDisclaimerText =
     "* By continuing I agree that Vennor Technologies Pvt. Ltd.\n may store my data in accordance with Privacy Policy.";
+/// Over the dimming of the profile editor, which a new guest continues from, and under the busy overlay.
+constexpr int kDisclaimerOverEditor = 100;
 
 std::string rewardText() {
     std::string text = game().getLanguageString("%d & Save Progress");
@@ -104,7 +106,7 @@ Node* LoginScreen::addLabel(const ZLayer::LayoutData& element) {
     if (name == "saveGet") return add(label("Get", kRewardLead.within(element.size)), element);
     if (name == "saveProgress") return add(label(rewardText(), kRewardRest.within(element.size)), element);
     if (name == "disclaimer")
-        return add(label(kDisclaimerText, kDisclaimer), element.position - Vec2{0, extraHeight() / 4});
+        return disclaimer = add(label(kDisclaimerText, kDisclaimer), element.position - Vec2{0, extraHeight() / 4});
     return nullptr;
 }
 
@@ -112,6 +114,10 @@ void LoginScreen::addDealer(const ZLayer::LayoutData& element) {
     const float height = element.size.height;
     add(scaled(make<Dealer>(Dealer::Pose::Standing), height / (height - extraHeight() / 2)),
         element.position + Vec2{60, -60 - extraHeight() / 4});
+}
+
+void LoginScreen::liftDisclaimer(bool lifted) {
+    if (disclaimer) disclaimer->setZOrder(lifted ? kDisclaimerOverEditor : 0);
 }
 
 void LoginScreen::HD_OnGoogleLoginClicked(ZLayer::ZButton*) { checkInternet(MODE_GOOGLE); }

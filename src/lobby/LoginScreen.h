@@ -41,6 +41,8 @@ private:
     void onProfileLoadComplete(ErrorCode code);
     void onSocialProfileLoadComplete(ErrorCode code);
     void onProfileEdited();
+    /// Keeps the consent line readable while the editor of a new guest is open.
+    void liftDisclaimer(bool lifted);
     void onSocketConnect(ErrorCode code);
     void onConnectionFailed();
     /// Ends a road that failed.
@@ -51,6 +53,7 @@ private:
     ZLayer::ZButton* guestButton = nullptr;
     ZLayer::ZButton* googleButton = nullptr;
     ZLayer::ZButton* offlineButton = nullptr;
+    Node* disclaimer = nullptr;
 };
 
 }  // namespace Tarlow

@@ -96,6 +96,7 @@ void LoginScreen::onProfileLoadComplete(ErrorCode code) {
     if (forced) return openMainLobby();
     // The editor hides the busy overlay once it shows.
     openPopup<ProfileEdit>();
+    liftDisclaimer(true);
 }
 
 void LoginScreen::onSocialProfileLoadComplete(ErrorCode code) {
@@ -104,6 +105,7 @@ void LoginScreen::onSocialProfileLoadComplete(ErrorCode code) {
 }
 
 void LoginScreen::onProfileEdited() {
+    liftDisclaimer(false);
     if (game().isMaintenaceOn()) return openMainLobby();
     showLoader(true);
     sockets().connect(whileAlive(this, &LoginScreen::onSocketConnect));

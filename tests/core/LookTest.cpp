@@ -28,8 +28,13 @@ TEST_F(LookTest, ButtonsSoundAndCallBackOnlyWhenTheyHaveAHandler) {
     constexpr Size kButton{300, 100};
     int taps = 0;
     const auto count = [&taps](ZLayer::ZButton*) { ++taps; };
-    scene()->addChild(game().createPopupBG(centre, {900, 480}, true));
-    scene()->addChild(game().createPopupHeader("SETTINGS", centre + Vec2{0, 165}, 55));
+    scene()->addChild(game().createPopupBG(centre - Vec2{0, 20}, {900, 440}, true));
+    // On the plaque that sits on the panel's top edge, as every popup has it.
+    const Vec2 title = centre + Vec2{0, 196};
+    Sprite* plaque = sprite("Common/header.png");
+    plaque->setPosition(title);
+    scene()->addChild(plaque);
+    scene()->addChild(game().createPopupHeader("SETTINGS", title, 55));
     scene()->addChild(game().createZButtonGreen("Green", centre + Vec2{-180, 30}, kButton, count, 40));
     scene()->addChild(game().createZButtonRed("Red", centre + Vec2{180, 30}, kButton, count, 40));
     scene()->addChild(game().createZButtonYellow("Yellow", centre + Vec2{-180, -120}, kButton, count, 40));

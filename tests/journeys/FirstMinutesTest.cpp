@@ -1,6 +1,7 @@
 #include "lobby/LobbyIcon.h"
 #include "lobby/MainLobby.h"
 #include "lobby/OnlineLobby.h"
+#include "settings/profile/ProfileEdit.h"
 #include "tutorial/TutorialRoad.h"
 
 namespace Tarlow {
@@ -37,6 +38,27 @@ protected:
         EXPECT_TRUE(sees("5000"));
     }
 
+    static bool overlap(const Rect& one, const Rect& other) {
+        return one.left() < other.right() && other.left() < one.right() && one.bottom() < other.top() &&
+               other.bottom() < one.top();
+    }
+
+    /// Whether anything drawn over the node overlaps it.
+    bool isCovered(const Node* node) const {
+        for (const Node* above : shownNodes()) {
+            if (above == node) return false;
+            if (overlap(above->getWorldBounds(), node->getWorldBounds())) return true;
+        }
+        return false;
+    }
+
+    /// Whether a shown part of the popup overlaps the node.
+    static bool touches(const Node* popup, const Node* node) {
+        return std::ranges::any_of(popup->getChildren(), [node](const RefPtr<Node>& part) {
+            return part->isVisible() && overlap(part->getWorldBounds(), node->getWorldBounds());
+        });
+    }
+
     /// Left to right.
     std::vector<LobbyIcon*> tiles() const {
         std::vector<LobbyIcon*> shown = findAll<LobbyIcon>();
@@ -48,10 +70,17 @@ protected:
 TEST_F(FirstMinutesTest, ANewPlayerIsLedFromTheTermsToTheirFirstTable) {
     logInAsGuest();
     EXPECT_FALSE(sees("Info") || sees("Cancel"));
+    // What the player agrees to by continuing: neither the editor nor its dimming lies over it.
+    const Node* consent = find(
+        "* By continuing I agree that Vennor Technologies Pvt. Ltd.\n may store my data in accordance with Privacy "
+        "Policy.");
+    ASSERT_NE(consent, nullptr);
+    EXPECT_FALSE(isCovered(consent));
+    EXPECT_FALSE(touches(find<ProfileEdit>(), consent));
     typeInto("playerName", "Miraa");
     press(Key::Backspace);
-    tapAt(find("avatar_4")->getWorldBounds().centre());
     picture("ProfileEdit_FirstLogin");
+    tapAt(find("avatar_4")->getWorldBounds().centre());
     tap("Continue");
 
     waitFor("Collect");

@@ -13,6 +13,7 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ListView.h"
+#include "engine/window/Display.h"
 #include "support/Drawing.h"
 #include "support/EngineTest.h"
 
@@ -189,10 +190,13 @@ protected:
 };
 
 TEST_F(ShowcasePictures, EveryDrawingFeatureInOneScene) {
-    stage().setDesignResolution({1920, 1080}, ResolutionPolicy::FixedWidth);
+    // As the game does: a screen as wide as 16:9 or wider shows the design's full height, a squarer one its width.
+    const Size frame = display().frameSize();
+    stage().setDesignResolution({1920, 1080}, frame.width / frame.height >= 1.77f ? ResolutionPolicy::FixedHeight
+                                                                                  : ResolutionPolicy::FixedWidth);
     pictures().loadSheet("Common/Common.plist");
     addToScene(make<RadialGradientLayer>(Colour{84, 41, 168}, Colour{9, 2, 20}, visibleCentre(), 1150));
-    addToScene(make<Particles>("res/spine/Player_Won_Confetti.plist"), {960, visibleSize().height});
+    addToScene(make<Particles>("res/spine/Player_Won_Confetti.plist"), {visibleCentre().x, visibleSize().height});
     addToScene(text("The Tarlow engine", 76)->setTextColour(kGold)->setOutline(kPlum, 6),
                visibleCentre() + Vec2{0, 440});
 
