@@ -22,7 +22,8 @@ import {
 const [W, H, Y] = [1480, 660, -140];
 const TOP = Y + H / 2;
 const [ITEM_Y, PITCH] = [-150, 276];
-const THANKS = [-20, 396];
+// The thanks take the bottom third, where the price button stood.
+const THANKS = [0, -390];
 
 const item = (place, name, picture = element("Rect", name)) => [
   element("Bo", "itemBase", place * PITCH, ITEM_Y),
@@ -45,8 +46,8 @@ export default [
     item(2, "avatar_2"),
     element("Button2", "purchase", 0, -386, 360, 110),
     element("Button2", "Common/btn_close", closeSpot(W, H)[0], Y + closeSpot(W, H)[1]),
-    element("Rect", "FTUE_UI/ftue_callout", ...THANKS, 740, 220),
-    element("Label", "successMsg", THANKS[0] + 10, THANKS[1] - 32, 660, 170),
+    element("Rect", "FTUE_UI/ftue_callout", ...THANKS, 760, 128),
+    element("Label", "successMsg", THANKS[0] + 10, THANKS[1] - 4, 680, 104),
   ]),
 
   sheet("10RupeeIapPopup/10RupeeIapPopup.plist", {

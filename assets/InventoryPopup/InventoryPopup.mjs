@@ -1,6 +1,7 @@
 // The inventory, its panels and cells, and the two popups that show one item.
 import { fullScreenChrome } from "../IAPPopup/parts.mjs";
 import {
+  anchored,
   art,
   at,
   badge,
@@ -49,8 +50,9 @@ const sideGlows = ["sideGlow", "sideGlow2"].map((name, i) =>
   element("Rect", name, PANEL.x + (i ? 1 : -1) * (STRIP.w / 2 - 2), PANEL.y, 18, STRIP.h - 30),
 );
 
-// The preview stands high, so that the toast naming a locked item's pack rises under its picture.
-const PREVIEW_RISE = 120;
+// The preview stands on the toast that names a locked item's pack: that toast's top rises to 400 above the
+// screen's bottom edge, whatever the screen's shape.
+const PREVIEW = { w: 860, h: 608, bottom: 412 };
 
 const itemPopup = (w, h, iconY, burst) => [
   element("Rect", "bg", 0, 0, w, h),
@@ -92,9 +94,12 @@ export default [
 
   layout(
     "InventoryPopup/InventoryPreview",
-    [itemPopup(860, 640, -10, 600), panelWithTitle("bg", 860, 640).slice(1)]
-      .flat(Infinity)
-      .map((each) => ({ ...each, y: each.y + PREVIEW_RISE })),
+    anchored(
+      "bottom",
+      [itemPopup(PREVIEW.w, PREVIEW.h, -6, 560), panelWithTitle("bg", PREVIEW.w, PREVIEW.h).slice(1)]
+        .flat(Infinity)
+        .map((each) => ({ ...each, y: each.y + PREVIEW.bottom + PREVIEW.h / 2 })),
+    ),
   ),
 
   layout("InventoryPopup/InventoryPurchased", [
@@ -153,7 +158,8 @@ export default [
     "First Timer": "पहली खरीद",
     "PURCHASED SUCCESSFUL!": "खरीद सफल रही!",
     "Item can be unlocked by purchasing smallPack": [
-      "Item can be unlocked by purchasing the Special Pack",
+      // Broken by hand, so that neither line runs into the toast's rim.
+      "Item can be unlocked by purchasing\nthe Special Pack",
       "यह चीज़ स्पेशल पैक खरीदने पर मिलती है",
     ],
     "You can now use this card back during gameplay.": "अब आप खेल में यह कार्ड बैक इस्तेमाल कर सकते हैं।",
