@@ -1,5 +1,6 @@
 #include "engine/ui/EditBox.h"
 #include "framework/ZProfilePic.h"
+#include "lobby/HudHolder.h"
 #include "lobby/MainLobby.h"
 #include "lobby/ReconnectPopup.h"
 #include "social/ChatBubble.h"
@@ -29,6 +30,9 @@ protected:
         account["coins"] = 5000;
         launchOnline(account);
         game().setBoolForKey("loginGoogle", account["loginType"].asInt() == kSignedIn);
+        // The road to the table passes the main lobby, which builds the display that the result borrows.
+        goTo<HudHolder>(SCENE_ID_MAIN_LOBBY);
+        wait(0.3f);
         mira = &addPeer(
             peerName, {{"coins", 5000},
                        {"loginType", kSignedIn},
