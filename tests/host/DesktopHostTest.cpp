@@ -181,8 +181,8 @@ TEST_F(DesktopHostTest, TheExitQuestionShowsItsBannerInTheGapItLeaves) {
     EXPECT_GT(banner.bottom(), message.top());
 
     tap("Resume");
-    ASSERT_TRUE(sees("Sandbox banner")) << "the table's own, at the bottom";
-    EXPECT_LT(find("Sandbox banner")->getWorldBounds().top(), visibleSize().height / 4);
+    ASSERT_TRUE(sees("Sandbox banner")) << "the table's own, along the top";
+    EXPECT_GT(find("Sandbox banner")->getWorldBounds().bottom(), visibleSize().height * 3 / 4);
 }
 
 }  // namespace
