@@ -356,6 +356,9 @@ TEST_F(TableChat, TheChatClosesWithTheRoundAndGoesOnOverTheResult) {
     tap("btnChat");
     waitFor<RoundOverPopup>(300);
     EXPECT_FALSE(find<ChatWindow>());
+    wait(0.5f);
+    EXPECT_TRUE(sees("btnSettings")) << "the display that the main lobby built, whole";
+    EXPECT_FALSE(sees("autoPlay")) << "the display's gear and cash counter stand where the switch was";
     wait(1);
     miraSays(CHAT_MESSAGE_PRESET, "One more?");
     tap("btn_chat");
