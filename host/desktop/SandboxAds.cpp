@@ -12,12 +12,13 @@ namespace desktop {
 namespace {
 
 constexpr Size kBannerSize{640, 84};
-/// Fits the gap that the exit question leaves for it.
+/// Fits the gap that the exit question leaves for it, in the middle of that gap.
 constexpr Size kExitBannerSize{480, 400};
+constexpr float kExitBannerLift = 65;
 constexpr float kVideoTime = 3;
 
 Rect areaOf(AdType banner) {
-    if (banner == AD_TYPE_EXIT_BANNER) return Rect::around(visibleCentre() + Vec2{0, 100}, kExitBannerSize);
+    if (banner == AD_TYPE_EXIT_BANNER) return Rect::around(visibleCentre() + Vec2{0, kExitBannerLift}, kExitBannerSize);
     const float inset = kBannerSize.height / 2;
     const float y = banner == AD_TYPE_TABLE_BANNER ? visibleSize().height - inset : inset;
     return Rect::around({visibleCentre().x, y}, kBannerSize);

@@ -61,6 +61,8 @@ public:
     void setMutePlayerAtIndex(int playerIndex, bool mute);
     void sendGiftTo(int receiverIndex, int giftId);
     void onScreenRotation();
+    /// The result's display takes the strip of the auto-play switch, which has nothing left to switch by then.
+    void hideAutoPlay();
 
 private:
     using LayoutData = ZLayer::LayoutData;

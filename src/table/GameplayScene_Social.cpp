@@ -25,6 +25,10 @@ constexpr float kCaptionDropTime = 0.25f;
 constexpr float kCaptionRestTime = 0.5f;
 
 constexpr Vec2 kBubbleLift{0, 110};
+/// Beside a picture, from its middle to the tip of the bubble's tail.
+constexpr float kBubbleSideStep = 75;
+/// How far a bubble over a picture reaches: a seat within it above gets covered.
+constexpr Size kBubbleReach{300, 400};
 
 constexpr float kGiftFlightTime = 0.75f;
 constexpr float kGiftShowTime = 3;
@@ -84,11 +88,22 @@ void GameplayScene::showSpeechBubble(int seat, const std::string& text) {
     showBubble(seat, make<ChatBubble>(true, text, 0));
 }
 
-/// A player has one bubble at a time.
+/// A player has one bubble at a time. Over a seat that has another close above it, the bubble opens sideways,
+/// towards the middle of the table, and so covers neither seat.
 void GameplayScene::showBubble(int seat, ChatBubble* bubble) {
     bubble->setName(idAt(seat));
     bubbleLayer->removeChild(bubbleLayer->getChildByName(bubble->getName()));
-    addTo(bubbleLayer, bubble, playerWidgets[seat]->profilePicPosition() + kBubbleLift);
+    const Vec2 picture = playerWidgets[seat]->profilePicPosition();
+    const bool isSeatAbove = std::ranges::any_of(playerWidgets, [&](const PlayerProfileWidget* other) {
+        if (!other) return false;
+        const Vec2 step = other->profilePicPosition() - picture;
+        return step.y > 0 && step.y < kBubbleReach.height && std::abs(step.x) < kBubbleReach.width;
+    });
+    if (!isSeatAbove) return (void)addTo(bubbleLayer, bubble, picture + kBubbleLift);
+
+    const bool opensRight = picture.x < visibleCentre().x;
+    bubble->setOpening(opensRight ? ChatBubble::Opening::Right : ChatBubble::Opening::Left);
+    addTo(bubbleLayer, bubble, picture + Vec2{opensRight ? kBubbleSideStep : -kBubbleSideStep, 0});
 }
 
 void GameplayScene::onUserDetailsListener(const std::string& json) {

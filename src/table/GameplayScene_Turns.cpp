@@ -51,6 +51,11 @@ void GameplayScene::updateCurrentTimer() {
                                         isUsersTurn() && percent > 0 && percent < kTickingPercent);
 }
 
+void GameplayScene::hideAutoPlay() {
+    if (autoPlayCoverLayer) autoPlayCoverLayer->setVisible(false);
+    if (autoPlayLayer) autoPlayLayer->setVisible(false);
+}
+
 void GameplayScene::setEnableAutoPlay(bool enable) {
     autoPlayCover->setVisible(!enable);
     autoPlayButton->setEnabled(enable);

@@ -114,7 +114,10 @@ Node* RoundOverPopup::buildPlaceBadge(const ZLayer::LayoutData& element) {
 Node* RoundOverPopup::addHud(const ZLayer::LayoutData& element) {
     addChild(hudCutOut = game().createHudCutOut(true, true, false));
     Hud* display = Hud::showOn(this, element);
+    // A display that has only now been built has only now told where its counters are.
+    game().updateHudCutOut(hudCutOut, true);
     display->setEnableBtns(false, false, false);
+    if (auto* table = currentSceneAs<GameplayScene>()) table->hideAutoPlay();
     runAfter(kProfileLiftDelay, [] { liftHudProfile(true); });
     return display;
 }

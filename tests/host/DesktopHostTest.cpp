@@ -4,6 +4,8 @@
 #include "engine/io/Json.h"
 #include "server/FacebookManager.h"
 #include "server/ServerManager.h"
+#include "social/ExitPopup.h"
+#include "social/GameMenu.h"
 #include "store/IAPManager.h"
 #include "support/GameTest.h"
 #include "support/RewardedPopup.h"
@@ -156,6 +158,31 @@ TEST_F(DesktopHostTest, BannersAndInterstitialsShowOnlyWhenTheSettingsAsk) {
     press(Key::Back);
     hideBanner(AD_TYPE_MENU_BANNER);
     EXPECT_FALSE(sees("Sandbox banner"));
+}
+
+TEST_F(DesktopHostTest, TheExitQuestionShowsItsBannerInTheGapItLeaves) {
+    settings.sandboxAds = true;
+    launchEmpty();
+    scenes().currentSceneId = SCENE_ID_GAMEPLAY;
+    reconfigure(R"({"lobbies_config": {"lobbies": [{"lobbyId": 7, "bet_coins": 2500}]}})");
+    startAdNetworks();
+    loadAllAds();
+    open<GameMenu>(7, GAME_MODE_CLASSIC);
+    wait(0.5f);
+    tap("Exit to Menu");
+    wait(0.3f);
+    picture("ExitPopup_WithBanner");
+    ASSERT_TRUE(sees("Sandbox banner"));
+
+    const Rect banner = find("Sandbox banner")->getParent()->getWorldBounds();
+    const Rect title = find("EXIT TO LOBBY")->getWorldBounds();
+    const Rect message = find(translated("If you quit, you will lose this game and ") + "2500")->getWorldBounds();
+    EXPECT_LT(banner.top(), title.bottom());
+    EXPECT_GT(banner.bottom(), message.top());
+
+    tap("Resume");
+    ASSERT_TRUE(sees("Sandbox banner")) << "the table's own, along the top";
+    EXPECT_GT(find("Sandbox banner")->getWorldBounds().bottom(), visibleSize().height * 3 / 4);
 }
 
 }  // namespace

@@ -1,25 +1,10 @@
 #include "engine/scene/Progress.h"
 #include "lobby/Hud.h"
+#include "lobby/HudHolder.h"
 #include "support/GameTest.h"
 
 namespace Tarlow {
 namespace {
-
-const ZLayer::AssetDescriptor hudHolderAssetList{.plistList = {"MainLobby/MainLobby.plist"}};
-
-/// Shows nothing but the display, under any scene's id.
-class HudHolder : public GameScene {
-public:
-    explicit HudHolder(int sceneId) : GameScene(hudHolderAssetList, sceneId) {}
-
-private:
-    void AssetsLoaded() override {
-        GameScene::AssetsLoaded();
-        add(scaled(Sprite::fromFile("res/BG/menuBg.jpg"), 1.18f), visibleCentre());
-        Hud::showOn(this, {.position = {visibleCentre().x, visibleSize().height - 75}, .size = {0, 150}});
-    }
-    Node* CreateCustomLayoutObject(ZLayer::LayoutData) override { return nullptr; }
-};
 
 class HudTest : public support::GameTest {
 protected:

@@ -1,3 +1,4 @@
+#include "lobby/HudHolder.h"
 #include "rewards/LevelUp.h"
 #include "skeleton/Skeleton.h"
 #include "support/GameTest.h"
@@ -30,6 +31,9 @@ TEST_F(LevelUpTest, ItShowsTheLevelPaysWhatThereIsAndClosesItself) {
     for (const auto& [level, coins, cash, closesAt, pictureName] : cases) {
         SCOPED_TRACE(pictureName);
         launchEmpty();
+        // The main lobby, where the display was built, is under the popup.
+        goTo<HudHolder>(SCENE_ID_MAIN_LOBBY);
+        wait(0.3f);
         game().playerVO->setValueFor("pendingLevelClaimFlag", true);
         openPopup<LevelUp>(level, coins, cash);
         wait(2.8f);

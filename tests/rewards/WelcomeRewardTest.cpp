@@ -1,3 +1,4 @@
+#include "lobby/HudHolder.h"
 #include "rewards/WelcomeReward.h"
 #include "support/OnlineTest.h"
 
@@ -20,6 +21,9 @@ TEST_F(WelcomeRewardTest, EveryDueRewardIsPaidExactlyOnce) {
     } cases[] = {{true, false, 5100, 11}, {false, true, 2100, 1}, {true, true, 7100, 11}};
 
     launchOnline();
+    // The main lobby offers the reward.
+    goTo<HudHolder>(SCENE_ID_MAIN_LOBBY);
+    wait(0.3f);
     for (const auto& [isFirstLogin, isFacebookLogin, coins, cash] : cases) {
         offer(isFirstLogin, isFacebookLogin);
         EXPECT_EQ(sees("tick"), !isFirstLogin);

@@ -67,7 +67,6 @@ TEST_F(GameMenuTest, TheExitQuestionNamesTheStakeAndSwapsTheBanners) {
     openMenu();
     tap("Exit to Menu");
     wait(0.3f);
-    picture("ExitPopup_WithBanner");
     EXPECT_TRUE(sees(translated("If you quit, you will lose this game and ") + "2500"));
     EXPECT_FALSE(sees("Options"));
     EXPECT_THAT(host.visibleBanners, ElementsAre(ZNative::AD_TYPE_EXIT_BANNER));

@@ -1,5 +1,6 @@
 #include "engine/ui/EditBox.h"
 #include "framework/ZProfilePic.h"
+#include "lobby/HudHolder.h"
 #include "lobby/MainLobby.h"
 #include "lobby/ReconnectPopup.h"
 #include "social/ChatBubble.h"
@@ -29,6 +30,9 @@ protected:
         account["coins"] = 5000;
         launchOnline(account);
         game().setBoolForKey("loginGoogle", account["loginType"].asInt() == kSignedIn);
+        // The road to the table passes the main lobby, which builds the display that the result borrows.
+        goTo<HudHolder>(SCENE_ID_MAIN_LOBBY);
+        wait(0.3f);
         mira = &addPeer(
             peerName, {{"coins", 5000},
                        {"loginType", kSignedIn},
@@ -50,11 +54,39 @@ protected:
         wait(0.1f);
     }
 
+    /// Over the picture, or beside it where another seat is close above.
     Node* bubbleOver(int position) const {
         for (ChatBubble* bubble : findAll<ChatBubble>()) {
-            if (bubble->getPosition() == seatAt(position)->profilePicPosition() + Vec2{0, 110}) return bubble;
+            if ((bubble->getPosition() - seatAt(position)->profilePicPosition()).length() < 120) return bubble;
         }
         return nullptr;
+    }
+
+    /// Its box, which is its largest part.
+    static Rect boxOf(const ChatBubble* bubble) {
+        Rect box;
+        for (const auto& part : bubble->getChildren()) {
+            const Rect bounds = part->getWorldBounds();
+            if (bounds.size.width * bounds.size.height > box.size.width * box.size.height) box = bounds;
+        }
+        return box;
+    }
+
+    /// No bubble lies on another seat's picture or gift button.
+    void expectBubblesClearOfOtherSeats() const {
+        for (int owner = 0; owner < kSeatCount; ++owner) {
+            const auto* bubble = static_cast<const ChatBubble*>(bubbleOver(owner));
+            if (!bubble) continue;
+            for (int position = 0; position < kSeatCount; ++position) {
+                if (position == owner) continue;
+                const PlayerProfileWidget* seat = seatAt(position);
+                for (const Rect& part : {Rect::around(seat->profilePicPosition(), {130, 130}),
+                                         Rect::around(seat->giftButtonPosition(), {50, 50})}) {
+                    EXPECT_TRUE(boxOf(bubble).intersection(part).size.isEmpty())
+                        << "the bubble of seat " << owner << " covers seat " << position;
+                }
+            }
+        }
     }
 
     void openProfileAt(int position) {
@@ -125,6 +157,7 @@ TEST_F(TableChat, AGuestCannotTypeButSendsEmojisAndQuickMessages) {
     wait(0.6f);
     EXPECT_EQ(find("Crying")->getParent(), bubbleOver(0));
     EXPECT_EQ(find("Laughing")->getParent(), bubbleOver(kMirasPosition));
+    expectBubblesClearOfOtherSeats();
     picture("ChatBubble_emoji");
 
     tap("btnSmiley");
@@ -161,6 +194,7 @@ TEST_F(TableChat, WhateverAPeerSendsIsHarmless) {
     EXPECT_TRUE(sees(texts[0]) && sees(texts[1]));
     for (const ChatBubble* bubble : findAll<ChatBubble>())
         for (const auto& part : bubble->getChildren()) EXPECT_LT(part->getContentSize().height, 330);
+    expectBubblesClearOfOtherSeats();
     picture("ChatBubble_odd");
 
     tap("btnChat");
@@ -322,6 +356,9 @@ TEST_F(TableChat, TheChatClosesWithTheRoundAndGoesOnOverTheResult) {
     tap("btnChat");
     waitFor<RoundOverPopup>(300);
     EXPECT_FALSE(find<ChatWindow>());
+    wait(0.5f);
+    EXPECT_TRUE(sees("btnSettings")) << "the display that the main lobby built, whole";
+    EXPECT_FALSE(sees("autoPlay")) << "the display's gear and cash counter stand where the switch was";
     wait(1);
     miraSays(CHAT_MESSAGE_PRESET, "One more?");
     tap("btn_chat");

@@ -1,5 +1,6 @@
 #include "engine/io/Files.h"
 #include "framework/Probes.h"
+#include "lobby/HudHolder.h"
 #include "support/OnlineTest.h"
 #include "table/RoundOverPopup.h"
 
@@ -18,6 +19,9 @@ protected:
             {"_id":"b","name":"Kabir","image":3,"inventorySelectedFrame":2},
             {"_id":"c","name":"Asha","image":4,"inventorySelectedFrame":1},
             {"_id":"d","name":"Dev","image":5,"inventorySelectedFrame":3}]})");
+        // The display is built in the main lobby, which every road to a table passes.
+        goTo<HudHolder>(SCENE_ID_MAIN_LOBBY);
+        wait(0.3f);
         enter(SCENE_ID_GAMEPLAY);
     }
 
