@@ -37,8 +37,10 @@ protected:
         seats.insert(seats.begin() + place, kMySeat);
         ValueVector ranks, scores(kSeatCount);
         for (int i = 0; i < kSeatCount; ++i) {
-            ranks.push_back(ValueMap{{"index", seats[i]}, {"tie", isTie && (i == place || i == place + 1)}});
-            scores[seats[i]] = 4.1f - 2 * i;
+            const bool sharesWithTheOneAbove = isTie && i == place + 1;
+            ranks.push_back(ValueMap{{"index", seats[i]}, {"tie", isTie && (i == place || sharesWithTheOneAbove)}});
+            // Those who share a place have the same score, as the service's ranking has it.
+            scores[seats[i]] = 4.1f - 2 * static_cast<float>(sharesWithTheOneAbove ? i - 1 : i);
         }
         const ValueMap table{{"roundIndex", played - 1},
                              {"rounds", ValueVector(played, ValueMap{{"scores", scores}})},
