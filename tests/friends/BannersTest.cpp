@@ -49,7 +49,10 @@ TEST_F(BannersTest, EachSlidesInStaysForItsTimeAndLeavesNothingBehind) {
         each.build()->slideIn();
         wait(each.seconds - 0.1f);
         ASSERT_TRUE(sees(each.text));
-        EXPECT_NEAR(find<FriendBanner>()->getBoundingBox().right(), visibleSize().width, 0.1);
+        // At the right edge, but clear of its rim.
+        const float gap = stage().safeArea().right() - find<FriendBanner>()->getBoundingBox().right();
+        EXPECT_GT(gap, 20);
+        EXPECT_LT(gap, 60);
         picture(each.picture);
         wait(0.6f);
         EXPECT_EQ(Node::liveCount(), nodesBefore);
