@@ -59,6 +59,19 @@ TEST_F(BannersTest, EachSlidesInStaysForItsTimeAndLeavesNothingBehind) {
     }
 }
 
+TEST_F(BannersTest, AfterAHalfTurnABannerStopsClearOfTheCutOutOnTheRight) {
+    screen.frame = {1920, 1080};
+    screen.leftInset = 80;
+    launchEmpty();
+    game().callOrientationChanged(1);
+    game().callOrientationChanged(3);
+    make<FriendLimit>(true)->slideIn();
+    wait(1);
+    const float gap = 1920 - 80 - find<FriendBanner>()->getBoundingBox().right();
+    EXPECT_GT(gap, 20);
+    EXPECT_LT(gap, 60);
+}
+
 TEST_F(BannersTest, AFriendRequestIsAnsweredOnlyByItsTwoButtons) {
     launchOnline();
     for (const char* button : {"Accept", "btn_close", "Decline"}) {
