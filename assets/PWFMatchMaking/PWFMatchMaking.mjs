@@ -98,8 +98,8 @@ export default [
     anchored("top", element("SBo", "Common/header", 0, -74, 700, 112), element("Label", "title", 0, -72)),
     anchored("topLeft", element("Button2", "Common/btn_back", 92, -68)),
     anchored("bottom", codePanel, startCorner),
-    // Beside the title, clear of the prize panel below it.
-    anchored("topRight", element("Rect", "sentNoti", -326, -100, 540, 108)),
+    // Beside the title, clear of the prize panel below it and flush with its right side, on any width of screen.
+    anchored("top", element("Rect", "sentNoti", STAKE.x + STAKE.w / 2 - 270, -100, 540, 108)),
   ]),
 
   sheet("PWFMatchMaking/PWFMatchMaking.plist", {

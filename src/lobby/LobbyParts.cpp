@@ -39,11 +39,11 @@ Action swellAndShrink() { return forever(sequence(scaleTo(1, 1.5f), scaleTo(1, 1
 Sprite* addLobbyLogo(Node* lobby, const ZLayer::LayoutData& element) {
     Sprite* logo = sprite("Common/logo.png");
     logo->setScale(element.size.height / logo->getContentSize().height * 1.2f);
-    // On a screen wider than 16:9 the logo leans left by half the extra width, clear of the banners that slide in
-    // from the right edge.
-    const float extraWidth = std::max(0.f, visibleSize().width - 1920);
-    return addTo(lobby, logo, element.position + Vec2{-extraWidth / 2, extraHeight() / 4});
+    return addTo(lobby, logo, element.position + Vec2{-logoLean(), extraHeight() / 4});
 }
+
+/// Half the width beyond 16:9.
+float logoLean() { return std::max(0.f, visibleSize().width - 1920) / 2; }
 
 Sprite* addBottomBar(Node* lobby, const ZLayer::LayoutData& element) {
     Sprite* bar = Sprite::fromFile("res/BG/" + element.name + ".png");

@@ -13,7 +13,9 @@ namespace Tarlow {
 /// Of everything that needs a connection, while there is none.
 inline constexpr Colour kOfflineTint{75, 75, 75};
 
+/// On a screen wider than 16:9 the logo leans left by `logoLean()`, clear of the banners that slide in from the right.
 Sprite* addLobbyLogo(Node* lobby, const ZLayer::LayoutData& element);
+float logoLean();
 /// Stretched over the screen's width.
 Sprite* addBottomBar(Node* lobby, const ZLayer::LayoutData& element);
 /// The caption under a button of the bottom bar; null for another label.

@@ -132,6 +132,7 @@ private:
     void onSocketConnect(ErrorCode code);
     void giveUpConnecting(const std::string& toast);
     void updateButtonsIfUserConnected(bool connected);
+    void placeLogo(bool connected);
 
     // MainLobby_Popups.cpp
     bool routeNotification();
@@ -161,6 +162,8 @@ private:
 
     std::vector<Node*> onlineControls;
     Node* connectButton = nullptr;
+    Node* logo = nullptr;
+    float leaningLogoX = 0;
     ScrollView* lobbyScrollView = nullptr;
     Node* quickPlayButton = nullptr;
     Node* pwfBadge = nullptr;

@@ -114,9 +114,16 @@ void MainLobby::openMaintenancePopup() {
     if (!std::ranges::any_of(popups().getPopupStack(), isNotice)) openPopup<MaintenancePopup>();
 }
 
+/// Banners come only over a connection, so without one the logo need not lean away from them, and stands clear of the
+/// connect button instead.
+void MainLobby::placeLogo(bool connected) {
+    if (logo) logo->setPositionX(connected ? leaningLogoX : leaningLogoX + logoLean());
+}
+
 void MainLobby::updateButtonsIfUserConnected(bool connected) {
     if (Hud::getObject()) hud().setOnlineIndicator(connected);
     if (connectButton) connectButton->setVisible(!connected);
+    placeLogo(connected);
     if (tutorialFlag() == TUTORIAL_FLAG_DONE) {
         setFtueUiVisible(connected);
         retryCallback = nullptr;

@@ -43,7 +43,12 @@ Node* MainLobby::CreateCustomLayoutObject(ZLayer::LayoutData element) {
 
 Node* MainLobby::addScenery(const ZLayer::LayoutData& element) {
     if (element.is("Rect", "hud")) return addHud(element);
-    if (element.is("Rect", "logo")) return addLobbyLogo(this, element);
+    if (element.is("Rect", "logo")) {
+        logo = addLobbyLogo(this, element);
+        leaningLogoX = logo->getPosition().x;
+        placeLogo(sockets().isConnected());
+        return logo;
+    }
     if (element.is("Rect", "LowerBase")) return addBottomBar(this, element);
     if (element.is("Rect", "scrollRect")) return lobbyScrollView = addPlayStrip(this, element);
     if (element.is("Rect", "dealer")) addChild(Dealer::inLobby(element));

@@ -49,11 +49,27 @@ TEST_F(BannersTest, EachSlidesInStaysForItsTimeAndLeavesNothingBehind) {
         each.build()->slideIn();
         wait(each.seconds - 0.1f);
         ASSERT_TRUE(sees(each.text));
-        EXPECT_NEAR(find<FriendBanner>()->getBoundingBox().right(), visibleSize().width, 0.1);
+        // At the right edge, but clear of its rim.
+        const float gap = stage().safeArea().right() - find<FriendBanner>()->getBoundingBox().right();
+        EXPECT_GT(gap, 20);
+        EXPECT_LT(gap, 60);
         picture(each.picture);
         wait(0.6f);
         EXPECT_EQ(Node::liveCount(), nodesBefore);
     }
+}
+
+TEST_F(BannersTest, AfterAHalfTurnABannerStopsClearOfTheCutOutOnTheRight) {
+    screen.frame = {1920, 1080};
+    screen.leftInset = 80;
+    launchEmpty();
+    game().callOrientationChanged(1);
+    game().callOrientationChanged(3);
+    make<FriendLimit>(true)->slideIn();
+    wait(1);
+    const float gap = 1920 - 80 - find<FriendBanner>()->getBoundingBox().right();
+    EXPECT_GT(gap, 20);
+    EXPECT_LT(gap, 60);
 }
 
 TEST_F(BannersTest, AFriendRequestIsAnsweredOnlyByItsTwoButtons) {

@@ -11,6 +11,8 @@ const ZLayer::AssetDescriptor friendBannerAssetList;
 constexpr float kSlideTime = 0.33f;
 constexpr float kUpperRowDrop = 260;
 constexpr float kLowerRowDrop = 325;
+/// Between a banner and the edge of the screen that no cut-out covers, so that its close button is not at the rim.
+constexpr float kEdgeGap = 30;
 
 constexpr TextStyle kName{.size = 40, .align = HAlign::Left, .shrinks = true};
 constexpr TextStyle kLevel{.size = 35, .textColour = {134, 75, 27}};
@@ -37,14 +39,17 @@ FriendBanner::FriendBanner(const Kind& kind, ValueMap profile)
 void FriendBanner::slideIn(BannerRow row, int zOrder) {
     const float drop = row == BannerRow::Upper ? kUpperRowDrop : kLowerRowDrop;
     const Vec2 offScreen{visibleSize().width + kind.size.width / 2, visibleSize().height - drop};
+    const float safeRight =
+        GetScreenCoordinateForAnchor(0, 0, ZLayer::LAYOUT_ANCHOR_TOP_RIGHT, game().GetDeviceOrientation()).x;
+    slideDistance = visibleSize().width - safeRight + kEdgeGap + kind.size.width;
     addTo(scenes().getCurrentScene(), this, offScreen, zOrder);
-    runAction(moveBy(kSlideTime, {-kind.size.width, 0}));
+    runAction(moveBy(kSlideTime, {-slideDistance, 0}));
     if (auto* lobby = currentSceneAs<MainLobby>()) lobby->checkForNotificationsVisiblity();
 }
 
 void FriendBanner::slideOut() {
     stopAllActions();
-    runAction(sequence(moveBy(kSlideTime, {kind.size.width, 0}), removeSelf()));
+    runAction(sequence(moveBy(kSlideTime, {slideDistance, 0}), removeSelf()));
 }
 
 void FriendBanner::WidgetAssetsLoaded() {

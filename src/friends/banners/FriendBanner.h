@@ -15,7 +15,8 @@ enum NotificationTag : int {
 
 enum class BannerRow { Upper, Lower };
 
-/// A notice that slides in at the right edge, stays for a while and removes itself. Nobody keeps a pointer to one:
+/// A notice that slides in at the right edge, a little clear of it, stays for a while and removes itself. Nobody keeps
+/// a pointer to one:
 ///
 ///     make<PWFRequest>(profile)->slideIn();
 class FriendBanner : public GameWidget {
@@ -57,6 +58,7 @@ private:
     void HD_onCancelBtnClick(ZLayer::ZButton*);
 
     Kind kind;
+    float slideDistance = 0;
 };
 
 }  // namespace Tarlow

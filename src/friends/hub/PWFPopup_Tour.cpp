@@ -24,7 +24,7 @@ constexpr TourStep kTour[] = {
      TAB_TYPE_REQUESTS},
 };
 
-constexpr TextStyle kMessage{.size = 30, .textColour = kBlack, .lineSpacing = -8};
+constexpr TextStyle kMessage{.size = 30, .textColour = kBlack};
 constexpr int kAboveMask = 1;
 
 void logTour(const char* event) { game().logEvent("pwf_ftue", event, "pwf_ftue"); }

@@ -22,7 +22,7 @@ constexpr float kVsDelay = 0.5f;
 constexpr float kVsSwellTime = 0.25f;
 constexpr float kNoticeSlideTime = 0.33f;
 constexpr float kNoticeStayTime = 3;
-constexpr Vec2 kNoticeAway{700, 0};
+constexpr float kNoticeAway = 700;
 
 constexpr TextStyle::Outline kInk{kBlack, 2};
 constexpr TextStyle::Outline kPrizeRim{{236, 197, 82}, 2};
@@ -47,6 +47,12 @@ constexpr const char* kInvitation =
 
 std::string roundsText(int rounds) {
     return rounds == 1 ? "1 Round" : filledText("%d Rounds Match", {std::to_string(rounds)});
+}
+
+/// How far the notice slides in and out: 700, or as far as takes it beyond the edge of a wider screen.
+Vec2 awayFrom(const Node& notice) {
+    const float offScreen = visibleSize().width - notice.getPosition().x + notice.getContentSize().width / 2;
+    return {std::max(kNoticeAway, offScreen), 0};
 }
 
 }  // namespace
@@ -147,7 +153,9 @@ void PWFMatchMaking::invite(ZNative::ShareType type) const {
 }
 
 void PWFMatchMaking::addChallengeSentNotice(const ZLayer::LayoutData& element) {
-    Node* notice = add(panel(element, false), element.position + kNoticeAway);
+    Node* notice = add(panel(element, false), element);
+    const Vec2 away = awayFrom(*notice);
+    notice->setPosition(notice->getPosition() + away);
     ZLayer::ZButton* closeButton = ZLayer::ZButton::createSpriteZButton(
         "Common", "btn_close", handler(&PWFMatchMaking::onNotificationCloseBtnClick));
     closeButton->setName("btn_close");
@@ -155,7 +163,7 @@ void PWFMatchMaking::addChallengeSentNotice(const ZLayer::LayoutData& element) {
     addTo(notice, label("Challenge Request Sent", {.size = 42}), element.size.centre());
 
     challengeSentNotice = notice;
-    notice->runAction(moveBy(kNoticeSlideTime, -kNoticeAway));
+    notice->runAction(moveBy(kNoticeSlideTime, -away));
     notice->runAfter(kNoticeStayTime, [this] { removeChallengeSentNotification(); });
 }
 
@@ -166,7 +174,7 @@ void PWFMatchMaking::onNotificationCloseBtnClick(ZLayer::ZButton*) {
 
 void PWFMatchMaking::removeChallengeSentNotification() {
     challengeSentNotice->stopAllActions();
-    challengeSentNotice->runAction(sequence(moveBy(kNoticeSlideTime, kNoticeAway), removeSelf()));
+    challengeSentNotice->runAction(sequence(moveBy(kNoticeSlideTime, awayFrom(*challengeSentNotice)), removeSelf()));
 }
 
 void PWFMatchMaking::playCoinAnimation(Vec2 start) {
