@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 #include "framework/ZPopup.h"
+#include "framework/ZWidget.h"
 
 namespace support {
 
@@ -19,14 +20,16 @@ using namespace engine;
 
 namespace {
 
-// The screen is looked at in squares of this side; a bare part smaller than kLeastBare of the screen is a seam
-// between two pictures, not a strip.
+// The screen is looked at in squares of this side. A bare part smaller than kLeastBare of the screen is a seam
+// between two pictures, not a strip; one larger than kMostBare is a popup's dark backdrop over nothing, on purpose.
 constexpr float kCell = 12;
 constexpr float kLeastBare = 0.005f;
+constexpr float kMostBare = 0.3f;
 // What is painted at least this opaque hides what lies below; a popup's dimming does not.
 constexpr int kHiding = 230;
-// Art fainter than this neither hides a text nor is looked at; texts fainter than this are fading.
+// Texts fainter than this are fading; art fainter than kHidingArt does not hide them.
 constexpr float kSeen = 0.5f;
+constexpr float kHidingArt = 0.9f;
 // A text or a button may reach this far past an edge, for its outline or its shadow.
 constexpr float kSlack = 3;
 
@@ -56,21 +59,14 @@ std::string where(const Rect& r) {
     return printed("%.0f x %.0f at (%.0f, %.0f)", r.size.width, r.size.height, r.left(), r.bottom());
 }
 
-/// A colour layer fades only itself, not what stands on it; other nodes fade what they hold.
+/// Whether a node hands its opacity down is not known from outside: what holds it is taken to fade it, but for a
+/// colour layer, which fades only itself.
 float seenOpacity(const Node& node) {
     float opacity = static_cast<float>(node.getOpacity()) / 255;
     for (const Node* outer = node.getParent(); outer; outer = outer->getParent()) {
         if (!dynamic_cast<const Layer*>(outer)) opacity *= static_cast<float>(outer->getOpacity()) / 255;
     }
     return opacity;
-}
-
-/// The screen that a node belongs to: its popup, the overlay, or else the scene.
-const Node* screenOf(const Node& node) {
-    for (const Node* outer = &node; outer; outer = outer->getParent()) {
-        if (dynamic_cast<const ZLayer::ZPopup*>(outer) || outer == stage().overlay()) return outer;
-    }
-    return stage().runningScene();
 }
 
 std::string nameOf(const Node& node) {
@@ -102,10 +98,33 @@ std::vector<Vec2> lettersOf(const Node& node) {
     return letters;
 }
 
-/// Pictures and coloured planes, which hide what lies below them.
-bool isArt(const Node& node) {
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->getFrame()) return true;
-    return dynamic_cast<const ColourLayer*>(&node) && !dynamic_cast<const ZLayer::ZPopup*>(&node);
+bool isWithin(const Node& node, const Node& outer) {
+    for (const Node* each = &node; each; each = each->getParent()) {
+        if (each == &outer) return true;
+    }
+    return false;
+}
+
+/// What a node is a part of: the nearest control, widget, popup or the overlay that holds it; else the scene.
+const Node* ownerOf(const Node& node) {
+    for (const Node* outer = node.getParent(); outer; outer = outer->getParent()) {
+        if (dynamic_cast<const Widget*>(outer) || dynamic_cast<const ZLayer::ZWidget*>(outer) ||
+            dynamic_cast<const ZLayer::ZPopup*>(outer) || outer == stage().overlay()) {
+            return outer;
+        }
+    }
+    return stage().runningScene();
+}
+
+/// A picture of the text's own: of the control, widget or popup that it is a part of. A dimming, a spotlight, a
+/// panel that slides over or a flight of coins from elsewhere passes over a text on purpose; a backdrop that large
+/// has holes. Only the picture's bounds are known here, not where it is clear, so a frame around a text counts too.
+bool isOwnArt(const Node& art, const Node& text) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&art);
+    if (!sprite || !sprite->getFrame() || seenOpacity(art) < kHidingArt) return false;
+    const Rect bounds = art.getWorldBounds();
+    if (bounds.size.width * bounds.size.height > visibleSize().width * visibleSize().height / 4) return false;
+    return isWithin(text, art) || ownerOf(art) == ownerOf(text);
 }
 
 }  // namespace
@@ -168,7 +187,7 @@ std::vector<std::string> bareAreas(const DrawList& list) {
             visit(column - 1, row), visit(column + 1, row), visit(column, row - 1), visit(column, row + 1);
         }
         const float share = static_cast<float>(count) / static_cast<float>(columns * rows);
-        if (share < kLeastBare) continue;
+        if (share < kLeastBare || share > kMostBare) continue;
         const Rect bounds{
             area.origin + Vec2{static_cast<float>(low[0]) * kCell, static_cast<float>(low[1]) * kCell},
             {static_cast<float>(high[0] - low[0] + 1) * kCell, static_cast<float>(high[1] - low[1] + 1) * kCell}};
@@ -190,9 +209,8 @@ std::vector<std::string> coveredTexts() {
     for (auto text = nodes.begin(); text != nodes.end(); ++text) {
         const std::vector<Vec2> letters = lettersOf(**text);
         if (letters.empty()) continue;
-        const Node* screen = screenOf(**text);
         for (auto art = nodes.begin(); art != text; ++art) {
-            if (!isArt(**art) || seenOpacity(**art) < kSeen || screenOf(**art) != screen) continue;
+            if (!isOwnArt(**art, **text)) continue;
             const Rect bounds = (*art)->getWorldBounds();
             const auto hidden = std::ranges::count_if(
                 letters, [&](Vec2 letter) { return bounds.contains(letter) && (*art)->isExposedAt(letter); });
@@ -208,10 +226,13 @@ std::vector<std::string> misplacedNodes() {
     std::vector<std::string> found;
     const Rect safe = stage().safeArea();
     const Rect screen{{}, visibleSize()};
+    // What lies wholly off the screen waits there to slide in; what the edge cuts shows in part.
     const auto reach = [&](const Rect& r) {
         const float off = std::max({screen.left() - r.left(), r.right() - screen.right(), screen.bottom() - r.bottom(),
                                     r.top() - screen.top()});
-        if (off > kSlack) return printed("reaches %.0f off the screen", off);
+        const bool isCut = screen.contains(r.origin) || screen.contains({r.right(), r.top()}) ||
+                           screen.contains({r.left(), r.top()}) || screen.contains({r.right(), r.bottom()});
+        if (off > kSlack) return isCut ? printed("is cut %.0f by the edge of the screen", off) : std::string{};
         const float under = std::max(safe.left() - r.left(), r.right() - safe.right());
         if (under > kSlack) return printed("reaches %.0f under the cut-out", under);
         return std::string{};
