@@ -246,10 +246,13 @@ void Driver::picture(const std::string& name) {
 }
 
 void Driver::lookOver(const std::string& name) {
+    // A bare strip, and a text or a button cut by the edge or by the cut-out, fail the test. A text under a picture
+    // of its own is only listed: from the pictures' bounds alone, a frame around it looks the same as a cover.
     std::vector<std::string> faults;
     for (std::string& bare : bareAreas(drawScene())) faults.push_back("bare: " + bare);
-    for (std::string& covered : coveredTexts()) faults.push_back("covered: " + covered);
     for (std::string& misplaced : misplacedNodes()) faults.push_back("misplaced: " + misplaced);
+    for (const std::string& fault : faults) ADD_FAILURE() << "the picture " << name << " shows a fault, " << fault;
+    for (std::string& covered : coveredTexts()) faults.push_back("covered: " + covered);
     // The faults go to a list for people to mend; under tools/gallery, to faults.txt beside the pictures.
     std::string list = variable("TARLOW_LOOK_FAULTS");
     if (const std::string gallery = variable("TARLOW_GALLERY"); list.empty() && !gallery.empty()) {

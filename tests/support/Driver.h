@@ -118,7 +118,8 @@ public:
     void scrollTo(engine::Node* node);
 
     /// Under tools/gallery, saves the screen as `name`.png; otherwise only makes sure that it can be drawn. Either
-    /// way it looks the screen over for faults that a player would see (support/Looks.h) and lists them.
+    /// way it looks the screen over for faults that a player would see (support/Looks.h): bare strips and texts or
+    /// buttons cut by the edge or the cut-out fail the test; all go to the list of faults.
     void picture(const std::string& name);
     /// Lets the test expect broken resources: they go into the returned list instead of failing it.
     const std::vector<std::string>& tolerateBrokenResources();
