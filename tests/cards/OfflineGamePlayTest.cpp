@@ -1,12 +1,14 @@
 #include "cards/OfflineTable.h"
 #include "cards/lobby/OfflineLobby.h"
 #include "engine/base/Strings.h"
+#include "support/Drawing.h"
 #include "table/InGameScoreBoard.h"
 
 namespace Tarlow {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using OfflineGamePlayTest = OfflineTable<>;
 
 TEST_F(OfflineGamePlayTest, TheUserBidsAndPlaysOnlyRaisedCards) {
@@ -27,18 +29,19 @@ TEST_F(OfflineGamePlayTest, TheUserBidsAndPlaysOnlyRaisedCards) {
     // On to a turn with cards on the table, and some in the hand that may not be played.
     for (waitForUsersTurn(); cardsThrown() % kSeatCount < 2 || playableCards().size() == handCards().size();
          waitForUsersTurn()) {
-        throwCard(playableCards().front());
+        throwCard(firstPlayable());
     }
     wait(3);
     picture("OfflineGamePlay");
     EXPECT_GT(host.vibrations, 0);
 
     const int thrownBefore = cardsThrown();
-    const float raisedY = playableCards().front()->getPosition().y;
+    ASSERT_NE(firstPlayable(), nullptr);
+    const float raisedY = firstPlayable()->getPosition().y;
     for (Card* card : handCards()) {
         EXPECT_NEAR(card->getPosition().y, card->isInteractable() ? raisedY : raisedY - 85, 0.1f);
     }
-    const Vec2 grip = gripOf(playableCards().front());
+    const Vec2 grip = gripOf(firstPlayable());
     const std::size_t handSize = handCards().size();
     tapAt(grip);
     tapAt(grip);
@@ -50,6 +53,27 @@ TEST_F(OfflineGamePlayTest, TheUserBidsAndPlaysOnlyRaisedCards) {
     wait(0.65f);
     picture("Spade_Break");
 }
+
+class OfflineGamePlayShapesTest : public OfflineGamePlayTest,
+                                  public testing::WithParamInterface<support::ScreenShape> {};
+
+TEST_P(OfflineGamePlayShapesTest, TheRoomFillsTheScreenUnderTheTableAndItsPopups) {
+    shapeScreen(GetParam());
+    launchEmpty();
+    sitDown();
+    waitFor("MAKE BID");
+    wait(1);
+    EXPECT_THAT(support::bareAreas(support::drawScene()), IsEmpty()) << "under the bid popup";
+    tap("OK");
+    waitForUsersTurn();
+    EXPECT_THAT(support::bareAreas(support::drawScene()), IsEmpty()) << "at the table";
+    tap("btnMenu");
+    wait(0.5f);
+    EXPECT_THAT(support::bareAreas(support::drawScene()), IsEmpty()) << "under the menu";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, OfflineGamePlayShapesTest, testing::ValuesIn(support::kOtherShapes),
+                         support::nameOfShape);
 
 TEST_F(OfflineGamePlayTest, AnIdleBidAndAnIdleTurnPlayThemselvesEvenWithACardInTheFinger) {
     launchEmpty();
@@ -64,7 +88,8 @@ TEST_F(OfflineGamePlayTest, AnIdleBidAndAnIdleTurnPlayThemselvesEvenWithACardInT
     waitForUsersTurn();
     wait(18);
     EXPECT_EQ(handCards().size(), 13);
-    const Vec2 grip = gripOf(playableCards().front());
+    ASSERT_NE(firstPlayable(), nullptr);
+    const Vec2 grip = gripOf(firstPlayable());
     drag(grip, grip + Vec2{0, 300}, 2.2f);
     wait(0.3f);
     EXPECT_EQ(handCards().size(), 12);
@@ -88,7 +113,7 @@ TEST_F(OfflineGamePlayTest, AChoiceJustBeforeTheTimeOutPlaysOneCard) {
     for (const int framesEarly : {12, 14}) {
         thrownBefore = reachFirstTurn();
         frames(framesToAutomaticCard - framesEarly);
-        throwCard(playableCards().front());
+        throwCard(firstPlayable());
         wait(1);
         EXPECT_EQ(cardsThrown(), thrownBefore + 1);
     }

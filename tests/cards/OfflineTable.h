@@ -25,8 +25,9 @@ protected:
     }
 
     OfflineProfileWidget* seat(int position) const {
-        const auto seats = this->template findAll<OfflineProfileWidget>();
-        return *std::ranges::find(seats, position, &SeatWidget::getSeatPosition);
+        return support::firstOf(
+            this->template findAll<OfflineProfileWidget>(),
+            [position](SeatWidget* seat) { return seat->getSeatPosition() == position; }, "seat");
     }
 
     /// Those in the hand are full size; topmost first.
@@ -50,7 +51,11 @@ protected:
 
     /// Where the card shows beside its right neighbour.
     static Vec2 gripOf(Card* card) { return card->getPosition() + Vec2{-60, 100}; }
-    void throwCard(Card* card) { this->drag(gripOf(card), gripOf(card) + Vec2{0, 120}, 0.05f); }
+    void throwCard(Card* card) {
+        if (card) this->drag(gripOf(card), gripOf(card) + Vec2{0, 120}, 0.05f);
+    }
+    /// The one that may be played first, from the right.
+    Card* firstPlayable() const { return support::firstOf(playableCards(), "card that may be played"); }
 
     /// Takes the suggested bid and always plays the highest card.
     void playRoundHigh() {
@@ -58,7 +63,9 @@ protected:
         this->tap("OK");
         for (int trick = 0; trick < 12; ++trick) {
             waitForUsersTurn();
-            throwCard(std::ranges::max(playableCards(), {}, [](Card* card) { return card->getCardId() % 13; }));
+            const std::vector<Card*> playable = playableCards();
+            if (playable.empty()) return ADD_FAILURE() << "no card may be played";
+            throwCard(std::ranges::max(playable, {}, [](Card* card) { return card->getCardId() % 13; }));
             this->wait(0.5f);
         }
         // The last card plays itself.

@@ -17,8 +17,8 @@ protected:
 
     /// Its caption lies over it, and has the same name.
     void openSecondTab() {
-        const auto buttons = findAll<ZLayer::ZButton>();
-        tap(*std::ranges::find(buttons, "tab2", &Node::getName));
+        tap(support::firstOf(
+            findAll<ZLayer::ZButton>(), [](Node* button) { return button->getName() == "tab2"; }, "tab2"));
         wait(0.5f);
     }
 

@@ -145,6 +145,8 @@ TEST_F(OnlineGame, TheResultTellsTheArenaPointsAndANewLevel) {
     wait(0.4f);
     picture("RoundOverPopup_arena");
     ASSERT_TRUE(sees("Arena Progress"));
+    ASSERT_NE(find<ArenaNotification>(), nullptr);
+    ASSERT_FALSE(find<ArenaNotification>()->getChildren().empty());
     const Node* stripsBase = find<ArenaNotification>()->getChildren().front();
     EXPECT_GE(stripsBase->getWorldBounds().bottom(), find("You Won")->getWorldBounds().top());
 

@@ -12,6 +12,10 @@ protected:
     std::string prizeAtPointer() const {
         std::vector<Label*> prizes = findAll<Label>();
         std::erase_if(prizes, [](Label* text) { return text->getParent()->getName() != "circle"; });
+        if (prizes.empty()) {
+            ADD_FAILURE() << "the wheel shows no prize";
+            return "";
+        }
         return std::ranges::max(prizes, {}, [](Label* text) { return text->getWorldBounds().centre().y; })->getText();
     }
 

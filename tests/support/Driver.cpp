@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "engine/input/InputDispatcher.h"
 #include "engine/render/Capture.h"
@@ -11,6 +13,8 @@
 #include "engine/text/Label.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/ScrollView.h"
+#include "support/Drawing.h"
+#include "support/Looks.h"
 
 namespace support {
 
@@ -57,11 +61,8 @@ bool holdsTouch(Node* node) {
 Driver::Driver() {
     setBrokenResourceHandler([](const std::string& what) { ADD_FAILURE() << "missing or damaged: " << what; });
     const std::string shape = variable("TARLOW_GALLERY_SCREEN");
-    if (shape == "4:3") screen.frame = {1200, 900};
-    if (shape == "20:9") {
-        screen.frame = {1600, 720};
-        screen.leftInset = 60;
-    }
+    if (shape == "4:3") shapeScreen(kOtherShapes[0]);
+    if (shape == "20:9") shapeScreen(kOtherShapes[1]);
     if (const std::string language = variable("TARLOW_GALLERY_LANGUAGE"); !language.empty())
         screen.languageCode = language;
 }
@@ -236,9 +237,39 @@ void Driver::scrollTo(Node* node) {
 }
 
 void Driver::picture(const std::string& name) {
+    lookOver(name);
     const std::string gallery = variable("TARLOW_GALLERY");
     if (gallery.empty()) return engine_->draw();
-    EXPECT_TRUE(captureScreen().save(gallery + "/" + name + ".png"));
+    Image shot = captureScreen();
+    outlineCutOut(shot, static_cast<int>(std::lround(screen.leftInset)));
+    EXPECT_TRUE(shot.save(gallery + "/" + name + ".png"));
+}
+
+void Driver::lookOver(const std::string& name) {
+    // A bare strip, and a text or a button cut by the edge or by the cut-out, fail the test. A text under a picture
+    // of its own is only listed: from the pictures' bounds alone, a frame around it looks the same as a cover.
+    std::vector<std::string> faults;
+    for (std::string& bare : bareAreas(drawScene())) faults.push_back("bare: " + bare);
+    for (std::string& misplaced : misplacedNodes()) faults.push_back("misplaced: " + misplaced);
+    for (const std::string& fault : faults) ADD_FAILURE() << "the picture " << name << " shows a fault, " << fault;
+    for (std::string& covered : coveredTexts()) faults.push_back("covered: " + covered);
+    // The faults go to a list for people to mend; under tools/gallery, to faults.txt beside the pictures.
+    std::string list = variable("TARLOW_LOOK_FAULTS");
+    if (const std::string gallery = variable("TARLOW_GALLERY"); list.empty() && !gallery.empty()) {
+        list = gallery + "/faults.txt";
+    }
+    if (list.empty() || faults.empty()) return;
+    std::string shape =
+        std::to_string(std::lround(screen.frame.width)) + 'x' + std::to_string(std::lround(screen.frame.height));
+    if (screen.leftInset > 0) shape += " inset " + std::to_string(std::lround(screen.leftInset));
+    std::string lines;
+    for (const std::string& fault : faults)
+        lines += name + '\t' + shape + '\t' + screen.languageCode + '\t' + fault + '\n';
+    // One write a picture, so that tests running side by side do not mix their lines.
+    const int file = ::open(list.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (file < 0) return;
+    EXPECT_EQ(::write(file, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+    ::close(file);
 }
 
 const std::vector<std::string>& Driver::tolerateBrokenResources() {

@@ -5,14 +5,33 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 #include "engine/window/Window.h"
 #include "support/FakeDevices.h"
 #include "support/Folders.h"
+#include "support/Looks.h"
 
 namespace support {
+
+/// The first of `found` that is wanted. When none is, the running test fails with what it looked for, and gets null,
+/// which the driver's actions refuse: a spoiled reply that leaves something out makes a failure, not a crash.
+template <class T, class Wanted>
+T* firstOf(const std::vector<T*>& found, Wanted isWanted, const std::string& what) {
+    for (T* each : found) {
+        if (std::invoke(isWanted, each)) return each;
+    }
+    ADD_FAILURE() << "found no " << what << " among " << found.size();
+    return nullptr;
+}
+template <class T>
+T* firstOf(const std::vector<T*>& found, const std::string& what) {
+    return firstOf(
+        found, [](T*) { return true; }, what);
+}
 
 /// Runs the engine without a window, on a virtual clock and a fixed seed, and acts on it as a player would. What goes
 /// wrong, a missing resource included, fails the running test.
@@ -28,6 +47,10 @@ public:
     /// Draws with OpenGL; such a test belongs to a suite whose name ends in "Pictures". Under tools/gallery all do.
     bool drawsForReal = false;
     FakeDisplay screen;
+    void shapeScreen(const ScreenShape& shape) {
+        screen.frame = shape.frame;
+        screen.leftInset = shape.leftInset;
+    }
 
     VirtualClock clock;
     RecordingAudio sounds;
@@ -94,7 +117,9 @@ public:
     engine::Node* scrollTo(const std::string& textOrName);
     void scrollTo(engine::Node* node);
 
-    /// Under tools/gallery, saves the screen as `name`.png; otherwise only makes sure that it can be drawn.
+    /// Under tools/gallery, saves the screen as `name`.png; otherwise only makes sure that it can be drawn. Either
+    /// way it looks the screen over for faults that a player would see (support/Looks.h): bare strips and texts or
+    /// buttons cut by the edge or the cut-out fail the test; all go to the list of faults.
     void picture(const std::string& name);
     /// Lets the test expect broken resources: they go into the returned list instead of failing it.
     const std::vector<std::string>& tolerateBrokenResources();
@@ -112,6 +137,7 @@ protected:
 
 private:
     void createEngine();
+    void lookOver(const std::string& name);
 
     std::unique_ptr<engine::Window> glWindow_;
     std::unique_ptr<engine::Renderer> renderer_;

@@ -56,6 +56,7 @@ bool OnlineTable::takeTurn() {
 }
 
 void OnlineTable::throwCard(Card* card) {
+    if (!card) return;
     // Where the card shows beside its right neighbour.
     const Vec2 grip = card->getPosition() + Vec2{-60, 100};
     drag(grip, grip + Vec2{0, 120}, 0.05f);

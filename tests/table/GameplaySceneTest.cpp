@@ -3,6 +3,7 @@
 #include "engine/render/Pictures.h"
 #include "lobby/MainLobby.h"
 #include "lobby/ReconnectPopup.h"
+#include "support/Drawing.h"
 #include "support/OnlineTable.h"
 #include "table/BidSelectPopup.h"
 #include "table/PlayerProfileWidget.h"
@@ -54,6 +55,26 @@ protected:
         wait(0.3f);
     }
 };
+
+class GameplaySceneShapesTest : public GameplaySceneTest, public testing::WithParamInterface<support::ScreenShape> {
+protected:
+    void SetUp() override {
+        shapeScreen(GetParam());
+        GameplaySceneTest::SetUp();
+    }
+};
+
+TEST_P(GameplaySceneShapesTest, TheRoomFillsTheScreenUnderTheTableAndItsPopups) {
+    sitAtScriptedTable();
+    wait(1);
+    EXPECT_THAT(support::bareAreas(support::drawScene()), IsEmpty()) << "at the table";
+    tap("btnMenu");
+    wait(0.5f);
+    EXPECT_THAT(support::bareAreas(support::drawScene()), IsEmpty()) << "under the menu";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, GameplaySceneShapesTest, testing::ValuesIn(support::kOtherShapes),
+                         support::nameOfShape);
 
 TEST_F(GameplaySceneTest, ATableKeepsTheLoadedPicturesThatItShowsAndFreesTheLobbys) {
     const std::weak_ptr<Texture> common = pictures().frame("Common/Coins.png").texture;
@@ -248,8 +269,7 @@ TEST_F(GameplaySceneTest, ATrickBreaksSpadesOnceAndGoesToItsWinner) {
     EXPECT_EQ(playableCards(), cardsOf("AS"));
     waitFor("Spade_Break", 1);
 
-    const std::vector<Card*> cards = findAll<Card>();
-    throwCard(*std::ranges::find_if(cards, &Card::isInteractable));
+    throwCard(support::firstOf(findAll<Card>(), &Card::isInteractable, "card that may be played"));
     EXPECT_THAT(playableCards(), IsEmpty());
     EXPECT_EQ(cardsInHand().size(), 3u) << "until the service announces the card";
     announce("AS", 2, 3);
@@ -281,8 +301,9 @@ TEST_F(GameplaySceneTest, TheRaisedHandPassesUnderTheCardsOnTheTable) {
 
 TEST_F(GameplaySceneTest, ACardThatWasSentTooLateCanBePlayedInALaterTrick) {
     const auto throwTheAce = [this] {
-        const std::vector<Card*> cards = findAll<Card>();
-        throwCard(*std::ranges::find(cards, cardsOf("AS").front(), &Card::getCardId));
+        const int ace = cardsOf("AS").front();
+        throwCard(support::firstOf(
+            findAll<Card>(), [ace](Card* card) { return card->getCardId() == ace; }, "ace of spades"));
     };
     sitAtScriptedTable();
     dealAndLead("AS 3S 2D", 2);

@@ -1,5 +1,6 @@
 #include "engine/text/RichText.h"
 #include "lobby/MainLobby.h"
+#include "support/Drawing.h"
 #include "tutorial/FTUEWelcome.h"
 #include "tutorial/Lessons.h"
 #include "tutorial/NewFTUEGamePlay.h"
@@ -102,6 +103,21 @@ TEST_F(TutorialTest, AReplayRecordsNothingAndEndsInTheMainLobby) {
     EXPECT_THAT(service.heard("/user/update-tutorial-flag"), IsEmpty());
     EXPECT_THAT(loggedValues("new_ftue_events"), IsEmpty());
 }
+
+class TutorialShapesTest : public TutorialTest, public testing::WithParamInterface<support::ScreenShape> {};
+
+TEST_P(TutorialShapesTest, TheRoomFillsTheScreenUnderTheTableAndItsPopups) {
+    shapeScreen(GetParam());
+    launchOnline({{"tutorialFlag", 0}});
+    NewFTUEGamePlay::start(false);
+    waitForOffer(13);
+    EXPECT_THAT(support::bareAreas(support::drawScene()), IsEmpty()) << "at the table";
+    tap("btn_skip");
+    wait(0.5f);
+    EXPECT_THAT(support::bareAreas(support::drawScene()), IsEmpty()) << "under the question to skip";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TutorialShapesTest, testing::ValuesIn(support::kOtherShapes), support::nameOfShape);
 
 TEST_F(TutorialTest, TheScriptRunsOnUnderTheSkipQuestionAndOnlyTheOfferedCardMovesIt) {
     launchOnline({{"tutorialFlag", 0}});
