@@ -36,12 +36,14 @@ export const SEAT_OFFSETS = [
 const STAKE = { x: 690, y: 100, w: 400, h: 560 };
 const CODE = { y: 208, w: 880, h: 216 };
 const START_Y = 172;
+/** The challenge-sent notice: as wide as fits between the title and the prize panel's right side. */
+const NOTICE = { w: 500, h: 88 };
 
 function seat([dx, dy], n) {
   const [x, y] = [VS.x + dx, VS.y + dy];
   return [
     element("profile", `player${n}`, x, y, 150, 150),
-    element("SBo", "Common/Oval_Bg", x, y - 118, 280, 56),
+    element("Rect", `namePlate${n}`, x, y - 118, 280, 56),
     element("Label", `playerName${n}`, x, y - 119, 256, 44),
   ];
 }
@@ -98,8 +100,12 @@ export default [
     anchored("top", element("SBo", "Common/header", 0, -74, 700, 112), element("Label", "title", 0, -72)),
     anchored("topLeft", element("Button2", "Common/btn_back", 92, -68)),
     anchored("bottom", codePanel, startCorner),
-    // Beside the title, clear of the prize panel below it and flush with its right side, on any width of screen.
-    anchored("top", element("Rect", "sentNoti", STAKE.x + STAKE.w / 2 - 270, -100, 540, 108)),
+    // Beside the title with a clear gap, flush with the prize panel's right side and well above it, with room
+    // above for its close button, on any width of screen.
+    anchored(
+      "top",
+      element("Rect", "sentNoti", STAKE.x + STAKE.w / 2 - NOTICE.w / 2, -40 - NOTICE.h / 2, NOTICE.w, NOTICE.h),
+    ),
   ]),
 
   sheet("PWFMatchMaking/PWFMatchMaking.plist", {

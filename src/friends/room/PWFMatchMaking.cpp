@@ -38,6 +38,7 @@ constexpr int kFewestPlayers = 2;
 constexpr int kLongestName = 14;
 constexpr int kPlainFrame = 1;
 constexpr int kDisabledOpacity = 165;
+constexpr int kFreePlateOpacity = 70;
 
 constexpr PopupId kNotices[] = {POPUP_ID_PWF_ROOM_EXIT, POPUP_ID_PWF_ADMIN_CHANGE, POPUP_ID_PWF_ROOM_DEL};
 
@@ -93,11 +94,13 @@ void PWFMatchMaking::refreshPlayerData() {
 }
 
 void PWFMatchMaking::showOnSeat(int seat, const Value& player) {
-    const auto& [nameLabel, profilePic] = seats[seat];
+    const auto& [nameLabel, profilePic, namePlate] = seats[seat];
     const int frame = player.isNull() ? kPlainFrame : player["inventorySelectedFrame"].asInt();
     profilePic->stopSearchingAnimation();
     profilePic->resetWithNewIds(player["image"].asInt(), frame, player["facebookId"].asString());
     nameLabel->setText(GameController::getTrimmedString(player["name"].asString(), true, kLongestName));
+    // A free seat's plate is only a faint outline, so it reads as waiting for a player rather than as a blank name.
+    namePlate->setOpacity(player.isNull() ? kFreePlateOpacity : 255);
 }
 
 void PWFMatchMaking::showControls() {

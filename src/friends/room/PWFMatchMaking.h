@@ -30,6 +30,7 @@ private:
     struct PlayerDetails {
         Label* nameLabel = nullptr;
         ZLayer::ZProfilePic* profilePic = nullptr;
+        Node* namePlate = nullptr;
     };
 
     void AssetsLoaded() override;

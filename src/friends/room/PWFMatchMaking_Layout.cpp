@@ -86,6 +86,8 @@ Node* PWFMatchMaking::addSeatPart(const ZLayer::LayoutData& element) {
     PlayerDetails& seat = seats[getIndexFromLayoutNameString(element.name) % kSeatCount];
     if (element.isLike("profile", "player"))
         return seat.profilePic = add(make<ZLayer::ZProfilePic>(0, 1, element.size), element);
+    if (element.isLike("Rect", "namePlate"))
+        return seat.namePlate = add(nineSlice("Common/Oval_Bg.png", element.size), element);
     if (element.isLike("Label", "playerName"))
         return seat.nameLabel = add(label("", kPlayerName.within(element.size)), element);
     return nullptr;
