@@ -1,6 +1,5 @@
 // The crown on the left and its card on the right, over the bar of points with its markers.
 import {
-  aboveBanner,
   art,
   at,
   badge,
@@ -23,7 +22,9 @@ import {
 
 export const SHEET = "Arena/Arena.plist";
 
-const [W, H] = [1640, 880];
+const [W, H] = [1640, 840];
+/** Lowers the panel so that its plaque and close button clear the lobby's counters above it. */
+const belowCounters = (elements) => elements.flat(Infinity).map((each) => ({ ...each, y: each.y - 26 }));
 const CROWN = { x: -520, y: 120 };
 const CARD = { x: 245, y: 172, w: 1010, h: 200 };
 const BAR = { x: -40, y: -232, w: 1240, h: 44 };
@@ -73,7 +74,7 @@ const counter = [
 export default [
   layout(
     "Arena",
-    aboveBanner([
+    belowCounters([
       element("SBo", "Common/Pop_Up_Base", 0, 0, W, H),
       crownAndCard,
       points,
@@ -81,8 +82,8 @@ export default [
       element("Image", "header", ...titleSpot(H)),
       element("Label", "title", ...titleSpot(H), 480, 80),
       element("Button2", "Common/btn_close", ...closeSpot(W, H)),
-      element("Button2", "crownCollection", -260, -368, 480, 92),
-      element("Button2", "Rules", 260, -368, 480, 92),
+      element("Button2", "crownCollection", -260, -358, 480, 92),
+      element("Button2", "Rules", 260, -358, 480, 92),
     ]),
   ),
 

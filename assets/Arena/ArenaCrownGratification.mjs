@@ -8,10 +8,10 @@ const CROWN_Y = 105;
 const LIGHT_Y = CROWN_Y + 45;
 const REWARD_Y = -255;
 /**
- * Each reward's column, and its picture and amount side by side in it: the coins fly off their picture up towards
- * the counters, after a dip down and away, so an amount at its picture's right stays clear of them.
+ * Each reward's column, its amount above its picture: the coins fly off their picture up towards the counters after a
+ * dip down and away, which would pass over an amount below it.
  */
-const [COLUMN_X, PAIR_X] = [210, 70];
+const [COLUMN_X, AMOUNT_Y, PICTURE_Y] = [180, REWARD_Y + 40, REWARD_Y - 62];
 
 const panel = [
   element("SBo", "Common/Pop_Up_Base", 0, 0, W, H),
@@ -20,12 +20,12 @@ const panel = [
   element("Rect", "crown", 0, CROWN_Y, 384, 312),
   element("Rect", "white_glow_dot_2", 0, LIGHT_Y),
   element("Label", "crownUnlocked", 0, -108),
-  element("SBo", "Common/Inner_Layer", 0, REWARD_Y - 28, 720, 200),
-  element("Rect", "Common/coinStack5", -COLUMN_X - PAIR_X, REWARD_Y - 28, 130, 104),
-  element("Label", "coinvalue", -COLUMN_X + PAIR_X, REWARD_Y - 28, 150, 70),
+  element("SBo", "Common/Inner_Layer", 0, REWARD_Y - 28, 720, 230),
+  element("Label", "coinvalue", -COLUMN_X, AMOUNT_Y, 280, 70),
+  element("Rect", "Common/coinStack5", -COLUMN_X, PICTURE_Y, 150, 120),
   element("Rect", "Arena/line", 0, REWARD_Y - 28),
-  element("Rect", "IAPPopup/cash_2", COLUMN_X - PAIR_X, REWARD_Y - 28, 130, 104),
-  element("Label", "cashValue", COLUMN_X + PAIR_X, REWARD_Y - 28, 150, 70),
+  element("Label", "cashValue", COLUMN_X, AMOUNT_Y, 280, 70),
+  element("Rect", "IAPPopup/cash_2", COLUMN_X, PICTURE_Y, 160, 128),
   element("Image", "header", ...titleSpot(H)),
   element("Label", "title", ...titleSpot(H)),
   element("Button2", "Common/btn_close", ...closeSpot(W, H)),

@@ -1,7 +1,7 @@
 // The picker over the table's emoji button: the emojis on the left, the quick messages on the right.
 import { anchored, element, iconButton, layout, sheet, states, tones } from "../kit/index.mjs";
 
-const [W, H] = [800, 500];
+const [W, H] = [800, 480];
 const [X, Y] = [-W / 2 - 40, H / 2 + 184];
 const GRID_X = X - W / 2 + 166;
 

@@ -4,7 +4,7 @@ import { element, layout, texts, titleSpot } from "../kit/index.mjs";
 const [W, H] = [1200, 960];
 const PANEL_Y = -14;
 const TITLE_Y = PANEL_Y + titleSpot(H)[1];
-const MESSAGE_Y = -304;
+const MESSAGE_Y = -274;
 
 export default [
   layout("ExitPopup", [

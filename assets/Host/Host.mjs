@@ -11,7 +11,9 @@ import {
   portrait,
   range,
   rect,
+  shadowed,
   sheet,
+  stroked,
   texts,
   tones,
 } from "../kit/index.mjs";
@@ -43,7 +45,9 @@ export default [
     mainButton: rounded(72, 22, "#1f68dc"),
     mainButtonPressed: rounded(72, 22, "#174fa8"),
     bar: rounded(24, 8, "#fff"),
-    toast: rounded(84, 28, "#f4f2fbf5"),
+    toast: art(96, 96, box(96, 96, 6, 34, "#f4f2fbf5", { ...stroked("#b9b4cf", 2), ...shadowed(2, 2, "#00000060") })),
+    // Square, since a banner lies along the screen's edge.
+    banner: art(84, 84, box(84, 84, 1, 0, "#f4f2fb", stroked("#b9b4cf", 2))),
     signIn: emblem("key"),
     store: emblem("shopping-bags"),
     video: emblem("clapper-board"),

@@ -118,8 +118,8 @@ export default [
     element("Label", "CoinLabel", -45, CARD_Y - 4, 150, 57),
     element("Rect", "cash", 120, CARD_Y, 0, 84),
     element("Label", "CashLabel", 240, CARD_Y - 4, 100, 57),
-    element("Rect", "Icon", -95, CARD_Y, 0, 104),
-    element("Label", "ValueLabel", 85, CARD_Y - 4, 190, 65),
+    element("Rect", "Icon", -70, CARD_Y, 0, 104),
+    element("Label", "ValueLabel", 60, CARD_Y - 4, 190, 65),
   ]),
 
   skeleton("res/LevelUP_Json/Level Up", {

@@ -189,7 +189,7 @@ void showToast(const std::string& text) {
 
 Node* showBannerStandIn(const Rect& area) {
     loadPictures();
-    Sprite* banner = nineSlice(frameName("toast"), area.size);
+    Sprite* banner = nineSlice(frameName("banner"), area.size);
     addTo(banner, label("Sandbox banner", {.size = 36, .textColour = kFaintInk}), area.size.centre());
     return addTo(stage().overlay(), banner, area.centre(), kBannerZOrder);
 }

@@ -19,8 +19,6 @@ constexpr float kCrownScale = 1.3f;
 constexpr float kSparklesScale = 1.04f;
 constexpr Vec2 kGlintsShift{-7, -40};
 constexpr TextStyle kAmount{.size = 50, .shrinks = true};
-/// How far each reward's column stands from the crown when both show; alone, a reward's column is the crown's.
-constexpr float kRewardColumnX = 210;
 
 }  // namespace
 
@@ -92,10 +90,7 @@ Node* ArenaCrownGratification::addCrownPart(const ZLayer::LayoutData& element) {
 
 Node* ArenaCrownGratification::addRewardPart(ZLayer::LayoutData element) {
     const bool bringsBoth = coinsReward > 0 && cashReward > 0;
-    if (!bringsBoth) {
-        const float crownX = crownSprite->getPosition().x;
-        element.position.x += element.position.x < crownX ? kRewardColumnX : -kRewardColumnX;
-    }
+    if (!bringsBoth) element.position.x = crownSprite->getPosition().x;
     const auto amount = [&](int value) {
         return add(label(std::to_string(value), kAmount.within(element.size)), element);
     };

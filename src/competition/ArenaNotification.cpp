@@ -96,6 +96,9 @@ Node* ArenaNotification::buildRewardPart(const ZLayer::LayoutData& element) {
     if (element.is("Rect", "cash_2") && type == ARENA_REWARD_TYPE_CASH) return addPicture(element.frameName(), element);
     if (element.is("Rect", "crown") && type == ARENA_REWARD_TYPE_CROWN && isCrownId(crownId))
         return addPicture(crownFrameName(crownId), element, forCrown(kCrownRise, crownId));
+    // A crown this build has no picture of is shown by the crown points' coin, so the strip is never half empty.
+    if (element.is("Rect", "arena_coin") && type == ARENA_REWARD_TYPE_CROWN && !isCrownId(crownId))
+        return addPicture(element.frameName(), element);
     if (element.is("Label", "rewardunlocked") && type >= 0 && type < std::ssize(kRewardTexts))
         return add(label(kRewardTexts[type], kReward.within(element.size)), element);
     return nullptr;

@@ -19,6 +19,9 @@ constexpr float kEmojiScale = 0.45f;
 constexpr int kPresetColumns = 2;
 constexpr Size kPresetStep{225, 95};
 
+/// Between the panel and the cards under it, on the screen.
+constexpr float kHandGap = 4;
+
 }  // namespace
 
 EmojiPopup::EmojiPopup(int senderSeatIndex, int receiverSeatIndex)
@@ -35,6 +38,19 @@ void EmojiPopup::AssetsLoaded() {
     LoadLayout("EmojiPopup");
     SetPopupBGForOutSideClickClose(getLayoutObjectByName("EmojiPopup/Base_Arrow"));
     listenForBackKey(this, [this] { HD_onCloseBtnClick(nullptr); });
+    liftAboveLowestEdge();
+}
+
+void EmojiPopup::keepAbove(float worldY) {
+    lowestEdge = worldY;
+    liftAboveLowestEdge();
+}
+
+void EmojiPopup::liftAboveLowestEdge() {
+    Node* base = getLayoutObjectByName("EmojiPopup/Base_Arrow");
+    if (!base || !lowestEdge) return;
+    const float lift = *lowestEdge + kHandGap - base->getWorldBounds().bottom();
+    if (lift > 0) setPosition(getPosition() + Vec2{0, lift});
 }
 
 Node* EmojiPopup::CreateCustomLayoutObject(ZLayer::LayoutData element) {

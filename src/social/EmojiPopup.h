@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/screen/Screen.h"
 
 namespace engine {
@@ -15,6 +17,10 @@ class EmojiPopup : public GamePopup {
 public:
     EmojiPopup(int senderSeatIndex, int receiverSeatIndex);
 
+    /// Lifts the panel, now or once it is built, so that its bottom edge stays above `worldY` (the top of the user's
+    /// cards), which would otherwise lose their ranks under it on taller screens.
+    void keepAbove(float worldY);
+
 private:
     void AssetsLoaded() override;
     Node* CreateCustomLayoutObject(ZLayer::LayoutData element) override;
@@ -25,10 +31,12 @@ private:
     void HD_onPresetClick(int number, const std::string& text);
     void HD_onCloseBtnClick(ZLayer::ZButton*) { popups().dismissPopup(this); }
     void send(const ChatMessage& message, const std::string& analyticsValue);
+    void liftAboveLowestEdge();
 
     const int senderSeatIndex;
     const int receiverSeatIndex;
     ScrollView* emojiScrollView = nullptr;
+    std::optional<float> lowestEdge;
 };
 
 }  // namespace Tarlow

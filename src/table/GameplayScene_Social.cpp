@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/screen/Ads.h"
 #include "engine/io/Files.h"
 #include "server/SocketManager.h"
@@ -174,7 +176,13 @@ void GameplayScene::HD_onChatBtnClick(ZButton*) {
     }
 }
 
-void GameplayScene::HD_onEmojiBtnClick(ZButton*) { openPopup<EmojiPopup>(mySeatIndex, 1); }
+void GameplayScene::HD_onEmojiBtnClick(ZButton*) {
+    auto* popup = openPopup<EmojiPopup>(mySeatIndex, 1);
+    if (hand.cards().empty()) return;
+    float lowestTop = hand.cards().front()->getWorldBounds().top();
+    for (const Card* card : hand.cards()) lowestTop = std::min(lowestTop, card->getWorldBounds().top());
+    popup->keepAbove(lowestTop);
+}
 
 void GameplayScene::HD_onMenuBtnClick(ZButton*) {
     popups().AddAndShowPopup(make<GameMenu>(lobbyId, gameMode), kMenuZOrder);

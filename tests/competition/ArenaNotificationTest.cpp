@@ -41,20 +41,22 @@ TEST_F(ArenaNotificationTest, TheBarFillsByWhatTheGameEarned) {
 TEST_F(ArenaNotificationTest, AnUnlockedRewardFollowsTheProgress) {
     const struct {
         int type, crownId;
-        const char *text, *pictureName;
+        const char *text, *shownPicture, *pictureName;
     } cases[] = {
-        {0, 0, "Coin Reward Unlocked!", "ArenaNotification_coins"},
-        {1, 0, "Cash Reward Unlocked!", "ArenaNotification_cash"},
-        {2, 1, "New Crown Unlocked!", "ArenaNotification_crown"},
-        {2, 7, "New Crown Unlocked!", "ArenaNotification_unknownCrown"},
+        {0, 0, "Coin Reward Unlocked!", "coinStack5", "ArenaNotification_coins"},
+        {1, 0, "Cash Reward Unlocked!", "cash_2", "ArenaNotification_cash"},
+        {2, 1, "New Crown Unlocked!", "crown", "ArenaNotification_crown"},
+        // A crown with no picture of its own still fills the strip's picture place.
+        {2, 7, "New Crown Unlocked!", "arena_coin", "ArenaNotification_unknownCrown"},
     };
-    for (const auto& [type, crownId, text, pictureName] : cases) {
+    for (const auto& [type, crownId, text, shownPicture, pictureName] : cases) {
         announce(480, 40, 500, type, crownId);
         EXPECT_TRUE(sees("500/500"));
         EXPECT_FALSE(sees(text));
         wait(3);
         picture(pictureName);
         EXPECT_TRUE(sees(text));
+        EXPECT_TRUE(sees(shownPicture)) << pictureName;
         EXPECT_FALSE(sees("Arena Progress"));
         wait(2);
     }

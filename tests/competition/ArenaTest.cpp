@@ -176,9 +176,8 @@ TEST_F(ArenaTest, NonsenseFromTheServiceShowsWhatExists) {
     // The service pays cash, for which this popup has no picture.
     service.command({{"do", "earnArenaPoints"}, {"points", 300}});
     open<ArenaCrownGratification>(ValueMap{{"crownId", 0}, {"coins", 50}});
-    // The coins and their amount stand together under the crown.
-    const float middle = (find("coinStack5")->getPosition().x + find("coinvalue")->getPosition().x) / 2;
-    EXPECT_NEAR(middle, visibleCentre().x, 1);
+    EXPECT_EQ(find("coinStack5")->getPosition().x, visibleCentre().x);
+    EXPECT_EQ(find("coinvalue")->getPosition().x, visibleCentre().x);
     wait(3);
     expectBalances(8900, 24);
 }
