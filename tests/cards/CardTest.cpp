@@ -68,11 +68,13 @@ TEST_F(CardTest, ACardThatGoesWhileHeldLetsGo) {
 }
 
 TEST_F(CardTest, EveryFaceAndTheBackCanBeShown) {
+    // The sheet is laid out on a screen of 1920 x 1080 and stays in the middle of a wider or taller one.
+    const Vec2 shift = visibleCentre() - Vec2{960, 540};
     for (int cardId = 0; cardId < kDeckSize; ++cardId) {
-        addCard(cardId, {135 + 116 * rankOf(cardId), 910 - 248 * houseOf(cardId)});
+        addCard(cardId, shift + Vec2{135 + 116 * rankOf(cardId), 910 - 248 * houseOf(cardId)});
     }
-    addCard(kFaceDown, {1790, 800});
-    addCard(Card::fetchCardId(kHearts, kQueen), {1790, 400})->setHighlighted(true);
+    addCard(kFaceDown, shift + Vec2{1790, 800});
+    addCard(Card::fetchCardId(kHearts, kQueen), shift + Vec2{1790, 400})->setHighlighted(true);
     picture("Card");
 }
 

@@ -75,6 +75,27 @@ TEST_P(OfflineGamePlayShapesTest, TheRoomFillsTheScreenUnderTheTableAndItsPopups
 INSTANTIATE_TEST_SUITE_P(Shapes, OfflineGamePlayShapesTest, testing::ValuesIn(support::kOtherShapes),
                          support::nameOfShape);
 
+/// The raised cards stand out from the hand but stay under the cards on the table, where the screen is short too.
+TEST_F(OfflineGamePlayTest, TheRaisedHandPassesUnderTheCardsOnTheTable) {
+    for (const Size frame : {Size{1280, 720}, Size{1600, 720}}) {
+        SCOPED_TRACE(frame.width);
+        screen.frame = frame;
+        seed = 3;
+        launchEmpty();
+        sitDown();
+        waitFor("MAKE BID");
+        tap("OK");
+        for (waitForUsersTurn(); cardsThrown() % kSeatCount != 3; waitForUsersTurn()) {
+            throwCard(firstPlayable());
+        }
+        float raisedTop = 0;
+        for (const Card* card : playableCards()) raisedTop = std::max(raisedTop, card->getWorldBounds().top());
+        for (const Card* laid : cardsWhere([](Card* card) { return card->getScale() != 1; })) {
+            EXPECT_LE(raisedTop, laid->getWorldBounds().bottom()) << laid->getCardId();
+        }
+    }
+}
+
 TEST_F(OfflineGamePlayTest, AnIdleBidAndAnIdleTurnPlayThemselvesEvenWithACardInTheFinger) {
     launchEmpty();
     sitDown();

@@ -28,9 +28,12 @@ protected:
     /// A friends' table of which the service knows nothing, so that the test sends every event. The user has seat 2.
     void sitAtScriptedTable(int rounds = 1) {
         const std::string userId = game().playerVO->getStrValueFor("_id");
-        game().setGamePlayers(R"({"players":[{"_id":"a","name":"Ana"}, {"_id":"b","name":"Ben"},
+        game().setGamePlayers(R"({"players":[
+            {"_id":"a","name":"Ana","image":4,"inventorySelectedFrame":1,"coins":7200,"level":6},
+            {"_id":"b","name":"Ben","image":3,"inventorySelectedFrame":1,"coins":3100,"level":9},
             {"_id":")" + userId +
-                              R"(","name":"Asha","coins":900}, {"_id":"d","name":"Dev"}]})");
+                              R"(","name":"Asha","image":2,"inventorySelectedFrame":1,"coins":900,"level":3},
+            {"_id":"d","name":"Dev","image":5,"inventorySelectedFrame":1,"coins":12500,"level":11}]})");
         goTo<GameplayScene>(GAME_MODE_FRIENDS, "table", 0, rounds, "code");
         wait(0.3f);
     }
