@@ -1,8 +1,10 @@
 // The special pack. The dealer leans on the panel's top edge.
 import { goldWords } from "../IAPPopup/parts.mjs";
 import {
+  anchored,
   art,
   at,
+  blurred,
   closeSpot,
   coinPile,
   element,
@@ -12,6 +14,7 @@ import {
   panel,
   plate,
   rays,
+  rect,
   ribbon,
   sheet,
   texts,
@@ -33,6 +36,8 @@ const item = (place, name, picture = element("Rect", name)) => [
 
 export default [
   layout("10RupeeIapPopup", [
+    // Night behind the rays and the title, from under the display down: the lobby's logo stands there.
+    anchored("top", element("ScBo", "titleShade", 100, -334, 1400, 480)),
     element("Rect", "Glow", 0, 60, 1700, 1700),
     element("SBo", "offerBase", 0, Y, W, H),
     element("Rect", "dealer", -540, TOP - 26),
@@ -51,6 +56,7 @@ export default [
   ]),
 
   sheet("10RupeeIapPopup/10RupeeIapPopup.plist", {
+    titleShade: art(700, 240, rect(40, 14, 620, 212, 100, `${palette.night}ee`, blurred(16))),
     Glow: rays(640, palette.amber, 16),
     offerBase: panel(240, 240, { fill: vertical("#8f1f78", "#4d1878", "#2a0f5c") }),
     title: goldWords(860, ["SPECIAL PACK"], 108),
