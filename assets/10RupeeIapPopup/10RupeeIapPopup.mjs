@@ -1,8 +1,11 @@
 // The special pack. The dealer leans on the panel's top edge.
 import { goldWords } from "../IAPPopup/parts.mjs";
 import {
+  anchored,
   art,
   at,
+  blurred,
+  bubble,
   closeSpot,
   coinPile,
   element,
@@ -12,6 +15,7 @@ import {
   panel,
   plate,
   rays,
+  rect,
   ribbon,
   sheet,
   texts,
@@ -33,6 +37,8 @@ const item = (place, name, picture = element("Rect", name)) => [
 
 export default [
   layout("10RupeeIapPopup", [
+    // Night behind the rays and the title, from under the display down: the lobby's logo stands there.
+    anchored("top", element("ScBo", "titleShade", 100, -334, 1400, 480)),
     element("Rect", "Glow", 0, 60, 1700, 1700),
     element("SBo", "offerBase", 0, Y, W, H),
     element("Rect", "dealer", -540, TOP - 26),
@@ -46,12 +52,15 @@ export default [
     item(2, "avatar_2"),
     element("Button2", "purchase", 0, -386, 360, 110),
     element("Button2", "Common/btn_close", closeSpot(W, H)[0], Y + closeSpot(W, H)[1]),
-    element("Rect", "FTUE_UI/ftue_callout", ...THANKS, 760, 128),
+    element("Rect", "10RupeeIapPopup/ftue_callout", ...THANKS, 760, 128),
     element("Label", "successMsg", THANKS[0] + 10, THANKS[1] - 4, 680, 104),
   ]),
 
   sheet("10RupeeIapPopup/10RupeeIapPopup.plist", {
+    titleShade: art(700, 240, rect(40, 14, 620, 212, 100, `${palette.night}ee`, blurred(16))),
     Glow: rays(640, palette.amber, 16),
+    // The tutorial's speech bubble without its tail: the dealer stands far above the thanks.
+    ftue_callout: bubble(180, 180, { tail: "none" }),
     offerBase: panel(240, 240, { fill: vertical("#8f1f78", "#4d1878", "#2a0f5c") }),
     title: goldWords(860, ["SPECIAL PACK"], 108),
     title_hi: goldWords(860, ["स्पेशल पैक"], 108),

@@ -17,7 +17,6 @@ import {
   layout,
   palette,
   panel,
-  panelWithTitle,
   plate,
   range,
   rays,
@@ -51,8 +50,9 @@ const sideGlows = ["sideGlow", "sideGlow2"].map((name, i) =>
 );
 
 // The preview stands on the toast that names a locked item's pack: that toast's top rises to 400 above the
-// screen's bottom edge, whatever the screen's shape.
-const PREVIEW = { w: 860, h: 608, bottom: 412 };
+// screen's bottom edge, whatever the screen's shape. On the shortest screens (1080 points) its slimmer plaque then
+// stops just under the display's counters, with the card at full size between plaque and rim.
+const PREVIEW = { w: 860, h: 524, bottom: 406, plaque: [560, 92] };
 
 const itemPopup = (w, h, iconY, burst) => [
   element("Rect", "bg", 0, 0, w, h),
@@ -96,7 +96,11 @@ export default [
     "InventoryPopup/InventoryPreview",
     anchored(
       "bottom",
-      [itemPopup(PREVIEW.w, PREVIEW.h, -6, 560), panelWithTitle("bg", PREVIEW.w, PREVIEW.h).slice(1)]
+      [
+        itemPopup(PREVIEW.w, PREVIEW.h, -12, 500),
+        element("SBo", "Common/header", 0, PREVIEW.h / 2 + 6, ...PREVIEW.plaque),
+        element("Label", "title", 0, PREVIEW.h / 2 + 6),
+      ]
         .flat(Infinity)
         .map((each) => ({ ...each, y: each.y + PREVIEW.bottom + PREVIEW.h / 2 })),
     ),

@@ -51,6 +51,7 @@ public:
     void setZprofileVisible(bool visible) { profileLayer->setVisible(visible); }
     /// Draws the profile, or that part of it, at a global z-order: 1 lifts it above a popup's dimming.
     void updateZorderForZprofile(int zOrder, Node* part = nullptr);
+    bool isProfileLifted() const { return profileLayer->getGlobalZOrder() != 0; }
     void setOnlineIndicator(bool online);
     void setOnlineTagVisible(bool visible);
     void setXpValueDisplayedOnProgressBarVisible(bool visible);

@@ -30,19 +30,19 @@ protected:
 };
 
 TEST_F(IAPPopupTest, CoinsAndCashAreSoldAtTheHostsPriceAndCreditedOnOk) {
-    host.prices = {{productId("coins_2"), "$1.29"}};
+    host.prices = {{productId("coins_2"), "₹129"}};
     arriveInLobby({{"coins", 700}, {"cash", 3}});
     enterBy("Store");
     picture("IAPPopup");
     picture("IAPPanel");
     EXPECT_THAT(findAll<IAPCell>(), SizeIs(6));
 
-    tap("$1.29");
+    tap("₹129");
     settle();
     picture("IAPMessage");
     EXPECT_TRUE(partOf(find<IAPMessage>(), "12K"));
     EXPECT_EQ(game().playerVO->getIntValueFor("coins"), 700);
-    EXPECT_THAT(host.attributionEvents, testing::Contains(HasSubstr("$1.29")));
+    EXPECT_THAT(host.attributionEvents, testing::Contains(HasSubstr("₹129")));
     EXPECT_EQ(host.logged("store_purchase", "pack_id" + productId("coins_2")), 1);
     tap("Ok");
     wait(0.9f);

@@ -1,5 +1,6 @@
 #include "store/offers/NeedMoreCoins.h"
 
+#include "lobby/Hud.h"
 #include "store/offers/NeedMoreCoinsCell.h"
 
 namespace Tarlow {
@@ -12,6 +13,7 @@ constexpr const char* kMessageText =
 constexpr TextStyle kMessage{.size = 30};
 constexpr TextStyle kShortfall{.size = 45, .align = HAlign::Left};
 constexpr float kCellGap = 20;
+constexpr const char* kProfileTimer = "profile";
 
 }  // namespace
 
@@ -23,10 +25,23 @@ void NeedMoreCoins::AssetsLoaded() {
     logPopupShown("NeedMoreCoins");
     GamePopup::AssetsLoaded();
     LoadLayout("NeedMoreCoin");
+    // The round-over lifts it a moment after it opens, which may be after this offer came up.
+    schedule(kProfileTimer, 0, [this] {
+        Hud* display = Hud::getObject();
+        if (!display || !display->isProfileLifted()) return;
+        lowersProfile = true;
+        display->updateZorderForZprofile(0);
+    });
     listenForBackKey(this, [this] {
         // A running purchase reports to one of the cells.
         if (!isLoaderShown()) HD_closeBtnClick(nullptr);
     });
+}
+
+void NeedMoreCoins::onExit() {
+    GamePopup::onExit();
+    unschedule(kProfileTimer);
+    if (lowersProfile && Hud::getObject()) hud().updateZorderForZprofile(1);
 }
 
 Node* NeedMoreCoins::CreateCustomLayoutObject(ZLayer::LayoutData element) {

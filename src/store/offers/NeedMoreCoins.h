@@ -11,6 +11,7 @@ public:
 
 private:
     void AssetsLoaded() override;
+    void onExit() override;
     Node* CreateCustomLayoutObject(ZLayer::LayoutData element) override;
     void addPacks(const ZLayer::LayoutData& element);
     std::string shortfallText() const;
@@ -19,6 +20,8 @@ private:
 
     Size backgroundSize;
     int lobbyId;
+    /// The round-over underneath lifts the display's profile above its own dimming; this offer dims it with the rest.
+    bool lowersProfile = false;
 };
 
 }  // namespace Tarlow
