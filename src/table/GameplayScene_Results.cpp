@@ -189,7 +189,7 @@ void GameplayScene::onPrematchGameListener(const std::string& json) {
 void GameplayScene::HD_onResultBtnClick(ZButton*) {
     // The remaining cards show in the same corner.
     if (remainingCardsLayer->isViewOpen()) return;
-    InGameScoreBoard::openBeside(resultButton, pointsTable, kScoreBoardDrop, remainingCardsLayer);
+    InGameScoreBoard::openBeside(resultButton, pointsTable, kScoreBoardDrop);
 }
 
 }  // namespace Tarlow

@@ -17,13 +17,9 @@ constexpr TextStyle kName{.size = 30, .shrinks = true};
 
 }  // namespace
 
-InGameScoreBoard* InGameScoreBoard::openBeside(Node* button, const ValueMap& pointsTable, float drop, Node* covered) {
+InGameScoreBoard* InGameScoreBoard::openBeside(Node* button, const ValueMap& pointsTable, float drop) {
     auto* board = make<InGameScoreBoard>(pointsTable, kBoardSize);
     board->setName(kNodeName);
-    if (covered && covered->isVisible()) {
-        covered->setVisible(false);
-        board->covered = covered;
-    }
     const float reach = button->getContentSize().width / 2 + kGapToButton + kBoardSize.width / 2;
     return addTo(button->getParent(), board, button->getPosition() + Vec2{reach, -drop});
 }
@@ -35,11 +31,6 @@ void InGameScoreBoard::closeIn(Node* table) {
 InGameScoreBoard::InGameScoreBoard(ValueMap table, Size size)
     : GameWidget(scoreBoardAssetList, size), pointsTable(std::move(table)), rowSeats(seatsByPlace(pointsTable)) {
     listenForTouchOutside(this, [this] { removeFromParent(); });
-}
-
-void InGameScoreBoard::onExit() {
-    if (covered) covered->setVisible(true);
-    GameWidget::onExit();
 }
 
 void InGameScoreBoard::WidgetAssetsLoaded() {

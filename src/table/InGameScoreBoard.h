@@ -8,10 +8,8 @@ namespace Tarlow {
 /// The standings at the last round's end, beside the trophy button. A touch that ends elsewhere closes it.
 class InGameScoreBoard : public GameWidget {
 public:
-    /// Opens a board to the right of a table's button, `drop` points lower. What the board lies over, such as
-    /// the next button with its badge, is hidden while it is open, so no part of it shows round the board's edge.
-    static InGameScoreBoard* openBeside(Node* button, const ValueMap& pointsTable, float drop = 0,
-                                        Node* covered = nullptr);
+    /// Opens a board to the right of a table's button, `drop` points lower.
+    static InGameScoreBoard* openBeside(Node* button, const ValueMap& pointsTable, float drop = 0);
     /// Closes the table's board, if one is open.
     static void closeIn(Node* table);
 
@@ -20,11 +18,9 @@ public:
 private:
     void WidgetAssetsLoaded() override;
     Node* CreateCustomLayoutObject(ZLayer::LayoutData element) override;
-    void onExit() override;
 
     const ValueMap pointsTable;
     const SeatOrder rowSeats;
-    WeakPtr<Node> covered;
 };
 
 }  // namespace Tarlow

@@ -119,7 +119,6 @@ TEST_F(OnlineGame, AClassicGameHasFiveRoundsWithScoresInBetween) {
             tap("result");
             waitFor("Round 1");
             picture("GameplayScene_scoreBoard");
-            EXPECT_FALSE(sees("remainingCards")) << "the board lies over its button and badge";
         }
         playUntilPhase("scores");
         waitFor("Round " + std::to_string(round));
