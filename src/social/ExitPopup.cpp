@@ -15,7 +15,7 @@ const ZLayer::AssetDescriptor ftueExitPopupAssetList;
 constexpr const char* kAnalyticsName = "ExitPopup";
 constexpr float kBannerHeight = 450;
 /// Without the banner the message also leaves the bottom of its well for the middle.
-constexpr float kMessageLift = 90;
+constexpr float kMessageLift = 120;
 constexpr float kCoinStackRoom = 120;
 
 constexpr TextStyle kQuestion{.size = 60, .lineSpacing = -10};

@@ -101,6 +101,7 @@ TEST_F(OfflineGamePlayTest, AnIdleBidAndAnIdleTurnPlayThemselvesEvenWithACardInT
     sitDown();
     waitFor("MAKE BID");
     wait(9.5f);
+    ASSERT_NE(seat(0), nullptr);
     EXPECT_EQ(seat(0)->GetPlayerBid(), 0);
     wait(1);
     EXPECT_GT(seat(0)->GetPlayerBid(), 0);
@@ -258,6 +259,7 @@ protected:
         EXPECT_EQ(cards.size(), 52);
 
         for (int i = 0; i < 4; ++i) {
+            ASSERT_NE(seat(i), nullptr);
             const int bid = seat(i)->GetPlayerBid();
             tenths[i] += tricks[i] >= bid ? 10 * bid + tricks[i] - bid : tricks[i] - 10 * bid;
         }
