@@ -13,7 +13,8 @@ constexpr int kLobby = 2;
 class RoundOverPopupTest : public support::OnlineTest {
 protected:
     void SetUp() override {
-        launchOnline({{"coins", 5000}});
+        // The user is Asha, in the display as at the table.
+        launchOnline({{"coins", 5000}, {"name", "Asha"}, {"image", 4}, {"inventorySelectedFrame", 1}});
         game().setGamePlayers(R"({"players":[
             {"_id":"a","name":"Mira","image":2,"inventorySelectedFrame":1},
             {"_id":"b","name":"Kabir","image":3,"inventorySelectedFrame":2},
